@@ -1,0 +1,97 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScopeGuard.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/World.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
+
+namespace mm {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(IScreen& screen, IOperatingSystem& os, EngineOptions launchOptions)
+    : screen(screen), os(os), options(std::move(launchOptions)) {
+    if (current) throw std::logic_error("another engine is running");
+    current = this;
+    ScopeGuard failedToStart([] { current = nullptr; });
+    Time::Reset();
+    Random::Seed(options.seed);
+    // Made first, so that all other shared state may use them until it ends.
+    Provide<Preferences>(DataPath("prefs.db"));
+    Provide<Scheduler>();
+    Provide<World>();
+    failedToStart.Dismiss();
+}
+
+Engine::~Engine() {
+    SetFocus(false);
+    Shared<World>().DestroyScenes();
+    Shared<Scheduler>().CancelAll();
+    Prefs().Save();
+    detail::EndShared();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+std::string_view Engine::Version() {
+    return MARBLEMARCH_VERSION;
+}
+
+void Engine::Step(double realSeconds) {
+    World& world = Shared<World>();
+    Time::Advance(realSeconds);
+    Shared<Input>().BeginFrame();
+    RunFixedSteps();
+    world.Start();
+    world.Update();
+    tween::Update();
+    Shared<Scheduler>().Update();
+    // What has come alive since is posed and placed before it is first drawn.
+    world.Start();
+    world.Animate();
+    world.LateUpdate();
+    world.DestroyDoomed();
+}
+
+const DrawList& Engine::Draw() {
+    drawList.Begin(screen.Size());
+    return drawList;
+}
+
+void Engine::SetFocus(bool value) {
+    if (std::exchange(hasFocus, value) == value) return;
+    Shared<World>().ReportFocus(hasFocus);
+    if (!hasFocus) Prefs().Save();
+}
+
+void Engine::SetPaused(bool value) {
+    if (std::exchange(isPaused, value) != value) Shared<World>().ReportPause(isPaused);
+}
+
+void Engine::RunFixedSteps() {
+    for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedDelta;
+         unsteppedTime -= Time::kFixedDelta)
+        Shared<World>().FixedUpdate();
+}
+
+IScreen& Screen() {
+    return Engine::Current().screen;
+}
+
+IOperatingSystem& Os() {
+    return Engine::Current().os;
+}
+
+}  // namespace mm

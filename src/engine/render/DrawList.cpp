@@ -1,0 +1,36 @@
+#include "engine/render/DrawList.h"
+
+namespace mm {
+
+PackedColor Premultiplied(Color color) {
+    const Color unit = glm::clamp(color, 0.0f, 1.0f);
+    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * unit.a * 255 + 0.5f); };
+    return {byte(unit.r), byte(unit.g), byte(unit.b), byte(1)};
+}
+
+void DrawList::Begin(ivec2 size) {
+    screenSize = size;
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::AddTriangles(const Texture& texture, Box clip, std::span<const Vertex2D> corners,
+                            std::span<const std::uint32_t> triangles) {
+    auto* batch = commands.empty() ? nullptr : std::get_if<Batch2D>(&commands.back());
+    if (!batch || batch->texture != &texture || batch->clip != clip) {
+        commands.emplace_back(Batch2D{&texture, clip, static_cast<std::uint32_t>(indices.size()), 0});
+        batch = &std::get<Batch2D>(commands.back());
+    }
+    for (const std::uint32_t corner : triangles)
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    batch->indexCount += static_cast<std::uint32_t>(triangles.size());
+}
+
+void DrawList::AddQuad(const Texture& texture, Box clip, const std::array<Vertex2D, 4>& cornersInOrder) {
+    static constexpr std::array<std::uint32_t, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, clip, cornersInOrder, kTwoTriangles);
+}
+
+}  // namespace mm
