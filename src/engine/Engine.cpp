@@ -5,6 +5,7 @@
 #include "engine/core/ScopeGuard.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/World.h"
 #include "engine/task/Task.h"
@@ -27,6 +28,7 @@ Engine::Engine(IScreen& screen, IOperatingSystem& os, EngineOptions launchOption
     // Made first, so that all other shared state may use them until it ends.
     Provide<Preferences>(DataPath("prefs.db"));
     Provide<Scheduler>();
+    Provide<Physics>();
     Provide<World>();
     failedToStart.Dismiss();
 }
@@ -82,8 +84,11 @@ void Engine::SetPaused(bool value) {
 
 void Engine::RunFixedSteps() {
     for (unsteppedTime += Time::Delta(); unsteppedTime >= Time::kFixedDelta;
-         unsteppedTime -= Time::kFixedDelta)
+         unsteppedTime -= Time::kFixedDelta) {
         Shared<World>().FixedUpdate();
+        Shared<Physics>().Step();
+    }
+    Shared<Physics>().Interpolate(unsteppedTime / Time::kFixedDelta);
 }
 
 IScreen& Screen() {
