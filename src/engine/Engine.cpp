@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 
 namespace mm {
 namespace {
@@ -55,6 +56,7 @@ void Engine::Step(double realSeconds) {
     World& world = Shared<World>();
     Time::Advance(realSeconds);
     Shared<Input>().BeginFrame();
+    Shared<Ui>().HandleInput();
     RunFixedSteps();
     world.Start();
     world.Update();
@@ -65,10 +67,12 @@ void Engine::Step(double realSeconds) {
     world.Animate();
     world.LateUpdate();
     world.DestroyDoomed();
+    Shared<Ui>().Layout();
 }
 
 const DrawList& Engine::Draw() {
     drawList.Begin(screen.Size());
+    Shared<Ui>().Draw(drawList);
     return drawList;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace mm {
 struct Texture : Object {
     ivec2 size{0};
     std::vector<std::uint8_t> pixels;
+    // Or a file of just those bytes, which only a backend ever reads.
+    std::string file;
 };
 
 // Premultiplied, so an alpha of 0 adds light.
@@ -26,6 +29,9 @@ struct Vertex2D {
     vec2 position;  // Pixels from the lower left corner.
     vec2 uv;
     PackedColor color;
+    // The colour is multiplied by clamp(texel * ramp.x + ramp.y): a steep ramp makes an edge of a distance
+    // field.
+    vec2 ramp{1, 0};
 };
 
 // One frame as plain data: what to draw, in order. Each command is one draw call or one change of pass.

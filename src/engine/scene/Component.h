@@ -9,6 +9,8 @@
 
 namespace mm {
 
+class UiComponent;
+
 // A piece of behaviour on a scene object, made with SceneObject::Add. Its lifecycle:
 // OnCreate, OnEnable, OnStart, the frame callbacks, OnDisable, OnDestroy.
 class Component : public Object {
@@ -26,6 +28,9 @@ public:
 
     // Removes this component alone, at the end of the frame.
     void DestroyComponent();
+
+    // For the UI, which asks every component on a canvas in every frame and cannot afford a dynamic_cast.
+    virtual UiComponent* AsUiComponent() { return nullptr; }
 
 protected:
     // The first time that the object is active. A whole tree is created before any of it is enabled.

@@ -21,8 +21,7 @@ RectTransform& RectTransform::SetSize(vec2 value) {
     return SetSizeDelta(value - ParentBox().Size() * (anchorMax - anchorMin));
 }
 
-Box RectTransform::WorldBox() const {
-    const Box local = LocalBox();
+Box RectTransform::WorldBox(const Box& local) const {
     const mat4& world = node.WorldMatrix();
     const vec2 center(world * vec4(local.Center(), 0, 1));
     const vec2 half = glm::abs(local.Size()) * 0.5f;

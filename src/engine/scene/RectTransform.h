@@ -49,7 +49,8 @@ public:
     // Around the object's origin, in its own units.
     Box LocalBox() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }
     // The upright box around the four corners, in world units: pixels, under a canvas.
-    Box WorldBox() const;
+    Box WorldBox() const { return WorldBox(LocalBox()); }
+    Box WorldBox(const Box& local) const;
 
 private:
     friend class SceneObject;
