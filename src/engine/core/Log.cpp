@@ -11,6 +11,7 @@ namespace {
 
 std::mutex sinkMutex;
 Log::Sink currentSink;
+thread_local std::function<void(const std::exception&)> exceptionObserver;
 
 }  // namespace
 
@@ -36,6 +37,11 @@ std::string Log::Line(Level level, std::string_view message) {
 
 void Log::Exception(const std::exception& exception) {
     Error("{}: {}", TypeName(typeid(exception)), exception.what());
+    if (exceptionObserver) exceptionObserver(exception);
+}
+
+void Log::ObserveExceptions(std::function<void(const std::exception&)> observer) {
+    exceptionObserver = std::move(observer);
 }
 
 std::string TypeName(const std::type_info& type) {

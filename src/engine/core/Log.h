@@ -35,6 +35,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 void Exception(const std::exception& exception);
+// From now on the observer, if there is one, hears of each exception that the calling thread logs.
+void ObserveExceptions(std::function<void(const std::exception&)> observer);
 
 }  // namespace Log
 

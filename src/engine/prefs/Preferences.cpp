@@ -89,6 +89,11 @@ void Preferences::DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0) changedKeys.emplace(key);
 }
 
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : std::exchange(values, {}))
+        changedKeys.emplace(key);
+}
+
 bool Preferences::Save() {
     if (changedKeys.empty()) return true;
     try {

@@ -28,6 +28,7 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
+    void DeleteAll();
 
     // Writes all changes or none. After a failure, which is logged, they wait for the next Save.
     bool Save();
