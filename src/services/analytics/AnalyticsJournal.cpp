@@ -8,7 +8,9 @@ namespace {
 // Not JsonValue, whose floats would round a revenue.
 using Line = nlohmann::ordered_json;
 
-std::string Text(const Line& line) { return line.dump(-1, ' ', false, Line::error_handler_t::replace); }
+std::string Text(const Line& line) {
+    return line.dump(-1, ' ', false, Line::error_handler_t::replace);
+}
 
 }  // namespace
 

@@ -10,7 +10,9 @@ LocalAnalyticsSdk::LocalAnalyticsSdk()
     : dependencyCheck(Settings()["analytics"]["dependencyCheck"].As<Behaviour>()),
       journal(Shared<AnalyticsJournal>()) {}
 
-LocalAnalyticsSdk::~LocalAnalyticsSdk() { Log::ObserveExceptions(nullptr); }
+LocalAnalyticsSdk::~LocalAnalyticsSdk() {
+    Log::ObserveExceptions(nullptr);
+}
 
 Task<DependencyStatus> LocalAnalyticsSdk::CheckAndFixDependencies() {
     if (dependencyCheck == Behaviour::Throw) throw std::runtime_error("the analytics SDK could not be asked");

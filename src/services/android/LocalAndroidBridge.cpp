@@ -13,7 +13,7 @@ AndroidProxy::Method Returning(AndroidValue value) {
 
 AndroidValue NewStatFs(const AndroidArguments& arguments) {
     const std::string* path = arguments.size() == 1 ? std::get_if<std::string>(&arguments[0]) : nullptr;
-    struct statvfs volume {};
+    struct statvfs volume{};
     if (!path || statvfs(path->c_str(), &volume) != 0) throw AndroidError("StatFs needs an existing path");
 
     auto statistics = std::make_shared<AndroidProxy>(kStatFs);

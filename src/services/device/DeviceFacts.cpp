@@ -16,7 +16,8 @@ std::string ProcessorType() {
     constexpr std::string_view kSeparator = ": ";
     std::ifstream processors("/proc/cpuinfo");
     for (std::string line; std::getline(processors, line);)
-        if (const size_t at = line.find(kSeparator); line.starts_with("model name") && at != std::string::npos)
+        if (const size_t at = line.find(kSeparator);
+            line.starts_with("model name") && at != std::string::npos)
             return line.substr(at + kSeparator.size());
 
     // ARM processors give no model name there.

@@ -22,9 +22,11 @@ Task<RemoteFetch> LocalRemoteConfig::Fetch(double /*cacheAgeSeconds*/) {
     co_await Until([this] { return behaviour != Behaviour::Stall; });
 
     const double now = Os().UnixTime();
-    if (behaviour == Behaviour::Cancel || !Os().IsNetworkReachable()) co_return RemoteFetch{Canceled, Pending};
+    if (behaviour == Behaviour::Cancel || !Os().IsNetworkReachable())
+        co_return RemoteFetch{Canceled, Pending};
     if (behaviour == Behaviour::Throttle)
-        co_return RemoteFetch{.outcome = Faulted, .status = Throttled, .throttledEndTime = now + kThrottleSeconds};
+        co_return RemoteFetch{
+            .outcome = Faulted, .status = Throttled, .throttledEndTime = now + kThrottleSeconds};
     if (behaviour == Behaviour::Fail || !ReadValues()) co_return RemoteFetch{Faulted, Error};
     co_return RemoteFetch{.outcome = Completed, .status = Success, .fetchTime = now};
 }
@@ -44,7 +46,8 @@ bool LocalRemoteConfig::ReadValues() {
         const Json json = Json::Parse(ReadFile(DataPath(kFileName)).value_or("{}"), kFileName);
         Values values;
         for (const std::string& key : json.MemberNames())
-            values[key] = json[key].IsNumber() ? fmt::format("{}", json[key].As<double>()) : json[key].As<std::string>();
+            values[key] = json[key].IsNumber() ? fmt::format("{}", json[key].As<double>())
+                                               : json[key].As<std::string>();
         fetched = std::move(values);
         return true;
     } catch (const ContentError& error) {

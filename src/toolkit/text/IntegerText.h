@@ -40,8 +40,8 @@ void SetText(Label& label, Number number, std::string_view prefix = {}, std::str
     label.SetText(Characters(Wide{number}, prefix, postfix).View());
 }
 
-void SetText(Label& label, std::floating_point auto number, std::string_view prefix,
-             std::string_view postfix, int precision = kDefaultPrecision) {
+void SetText(Label& label, std::floating_point auto number, std::string_view prefix, std::string_view postfix,
+             int precision = kDefaultPrecision) {
     label.SetText(Characters(number, prefix, postfix, precision).View());
 }
 

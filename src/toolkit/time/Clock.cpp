@@ -12,7 +12,9 @@ struct InstalledClock {
     Ref<ServerClock> server;
 };
 
-DateTime DeviceUtcNow() { return DateTime::FromUnixTime(Os().UnixTime()); }
+DateTime DeviceUtcNow() {
+    return DateTime::FromUnixTime(Os().UnixTime());
+}
 
 }  // namespace
 
@@ -20,18 +22,26 @@ SystemClock::SystemClock() : SystemClock(DeviceUtcNow()) {}
 
 SystemClock::SystemClock(DateTime utcNow) : timeUtcInit(utcNow), timeSinceStartup(Time::RealNow()) {}
 
-DateTime SystemClock::UtcNow() const { return timeUtcInit.AddSeconds(Time::RealNow() - timeSinceStartup); }
+DateTime SystemClock::UtcNow() const {
+    return timeUtcInit.AddSeconds(Time::RealNow() - timeSinceStartup);
+}
 
 DateTime Clock::UtcNow() {
     const Ref<ServerClock> server = Shared<InstalledClock>().server;
     return server ? server->UtcNow() : DeviceUtcNow();
 }
 
-DateTime Clock::Now() { return UtcNow().ToLocalTime(); }
+DateTime Clock::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-Timestamp Clock::UtcStamp() { return DateTimeUtilities::ToLong(UtcNow()); }
+Timestamp Clock::UtcStamp() {
+    return DateTimeUtilities::ToLong(UtcNow());
+}
 
-Timestamp Clock::NextUtcMidnight() { return DateTimeUtilities::ToLong(UtcNow().AddDays(1).Date()); }
+Timestamp Clock::NextUtcMidnight() {
+    return DateTimeUtilities::ToLong(UtcNow().AddDays(1).Date());
+}
 
 ServerClock& Clock::Initialization(std::function<void(float)> progress, int timeOutSeconds) {
     Ref<ServerClock>& server = Shared<InstalledClock>().server;

@@ -45,11 +45,14 @@ std::string TimeText(double seconds) {
     return fmt::format("{:02}s", time.seconds);
 }
 
-void SetTimeText(Label& label, double seconds) { label.SetText(TimeText(seconds)); }
+void SetTimeText(Label& label, double seconds) {
+    label.SetText(TimeText(seconds));
+}
 
 CustomDateTimeFormat::CustomDateTimeFormat(double seconds, ToStringType type, std::string separator)
     : CustomDateTimeFormat(seconds, [type, separator = std::move(separator)](double left) {
-          return type == ToStringType::LongTime ? LongText(Duration(left)) : ClockText(Duration(left), separator);
+          return type == ToStringType::LongTime ? LongText(Duration(left))
+                                                : ClockText(Duration(left), separator);
       }) {}
 
 Task<> CountDownRealtime(Label& label, CustomDateTimeFormat countdown, float interval,

@@ -17,7 +17,9 @@ constexpr double kSecondsPerDay = 86400;
 constexpr date::sys_days kZeroDate = date::year(1) / 1 / 1;
 constexpr Milliseconds kRange = date::sys_days(date::year(kLastYear + 1) / 1 / 1) - kZeroDate;
 
-double ToSeconds(auto duration) { return std::chrono::duration<double>(duration).count(); }
+double ToSeconds(auto duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
 date::sys_time<Milliseconds> ToTimePoint(std::int64_t milliseconds) {
     return kZeroDate + Milliseconds(milliseconds);
@@ -45,7 +47,8 @@ std::string WithMicroseconds(std::string_view text) {
     std::string result(text);
     const size_t point = result.find('.');
     if (point == std::string::npos) return result;
-    const size_t digits = std::min(result.find_first_not_of("0123456789", point + 1), result.size()) - point - 1;
+    const size_t digits =
+        std::min(result.find_first_not_of("0123456789", point + 1), result.size()) - point - 1;
     return digits > kDecimals ? result.erase(point + 1 + kDecimals, digits - kDecimals) : result;
 }
 
@@ -103,7 +106,9 @@ DateTime DateTime::Date() const {
     return midnight;
 }
 
-DateTime DateTime::ToLocalTime() const { return AddSeconds(LocalOffset(*this)); }
+DateTime DateTime::ToLocalTime() const {
+    return AddSeconds(LocalOffset(*this));
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
@@ -113,7 +118,9 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return result;
 }
 
-DateTime DateTime::AddDays(int days) const { return AddSeconds(days * kSecondsPerDay); }
+DateTime DateTime::AddDays(int days) const {
+    return AddSeconds(days * kSecondsPerDay);
+}
 
 double DateTime::operator-(const DateTime& earlier) const {
     return ToSeconds(Milliseconds(milliseconds - earlier.milliseconds));

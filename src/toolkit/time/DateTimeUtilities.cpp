@@ -39,9 +39,13 @@ DateTime ToTime(Timestamp stamp) {
     throw std::invalid_argument(fmt::format("{} is no time stamp", stamp));
 }
 
-bool IsValid(Timestamp stamp) { return Read(stamp).has_value(); }
+bool IsValid(Timestamp stamp) {
+    return Read(stamp).has_value();
+}
 
-DateTime YMD(DateTime time) { return time.Date(); }
+DateTime YMD(DateTime time) {
+    return time.Date();
+}
 
 DateTime StartOfWeek(DateTime time, DayOfWeek firstDay) {
     return time.AddDays(-DaysSince(firstDay, time.Weekday())).Date();

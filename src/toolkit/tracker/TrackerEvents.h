@@ -24,7 +24,8 @@ struct Feature_HARD_CURRENCY {
     std::string group_placement;
     std::string value;
 };
-BOOST_DESCRIBE_STRUCT(Feature_HARD_CURRENCY, (), (action_name, currency, action_type, placement, group_placement, value))
+BOOST_DESCRIBE_STRUCT(Feature_HARD_CURRENCY, (),
+                      (action_name, currency, action_type, placement, group_placement, value))
 
 // Coins or keys gained or spent.
 struct Feature_SOFT_CURRENCY {
@@ -41,7 +42,8 @@ struct Feature_SOFT_CURRENCY {
     ACTION_TYPE action_type{};
     std::string currency;
 };
-BOOST_DESCRIBE_STRUCT(Feature_SOFT_CURRENCY, (), (value, placement, group_placement, action_name, action_type, currency))
+BOOST_DESCRIBE_STRUCT(Feature_SOFT_CURRENCY, (),
+                      (value, placement, group_placement, action_name, action_type, currency))
 
 // A step of a chapter: its start, a choice of cards, a revive, its end.
 struct Feature_LEVEL_TRACK {
@@ -74,7 +76,10 @@ struct Feature_LEVEL_TRACK {
     std::string duration;
     IS_USE_BOOSTER is_use_booster{};
 };
-BOOST_DESCRIBE_STRUCT(Feature_LEVEL_TRACK, (), (step, action_type, action_name, button, skill, ball_remain, skill_list, level, revive_type, is_view_ads, mode, revive_reason, result, lose_reason, duration, is_use_booster))
+BOOST_DESCRIBE_STRUCT(Feature_LEVEL_TRACK, (),
+                      (step, action_type, action_name, button, skill, ball_remain, skill_list, level,
+                       revive_type, is_view_ads, mode, revive_reason, result, lose_reason, duration,
+                       is_use_booster))
 
 // The shop was shown or left.
 struct Feature_IAP_TRACK {
@@ -93,7 +98,8 @@ struct Feature_IAP_TRACK {
     std::string duration;
     std::string view_from;
 };
-BOOST_DESCRIBE_STRUCT(Feature_IAP_TRACK, (), (action_name, type_shop, placement, action_type, duration, view_from))
+BOOST_DESCRIBE_STRUCT(Feature_IAP_TRACK, (),
+                      (action_name, type_shop, placement, action_type, duration, view_from))
 
 // A tracked button was clicked.
 struct Feature_UI_TRACK {
@@ -137,7 +143,9 @@ struct Feature_AD_TRACK {
     std::string network_error_info;
     std::string ad_source;
 };
-BOOST_DESCRIBE_STRUCT(Feature_AD_TRACK, (), (action_name, mediation_error_info, ad_format, status_internet, ad_unit_name, ad_platform, placement, network_error_info, ad_source))
+BOOST_DESCRIBE_STRUCT(Feature_AD_TRACK, (),
+                      (action_name, mediation_error_info, ad_format, status_internet, ad_unit_name,
+                       ad_platform, placement, network_error_info, ad_source))
 
 struct Feature_BOOSTER_TRACK {
     static constexpr std::string_view kName = "booster_track";

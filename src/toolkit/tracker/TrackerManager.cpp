@@ -13,9 +13,13 @@ struct Gate {
 
 }  // namespace
 
-bool IsReady() { return Shared<Gate>().isOpen; }
+bool IsReady() {
+    return Shared<Gate>().isOpen;
+}
 
-Event<>& OnAnalyticsReady() { return Shared<Gate>().opened; }
+Event<>& OnAnalyticsReady() {
+    return Shared<Gate>().opened;
+}
 
 void NotifyAnalyticsReadyEvent() {
     Gate& gate = Shared<Gate>();

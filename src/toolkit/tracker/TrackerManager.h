@@ -51,7 +51,9 @@ Event<>& OnAnalyticsReady();
 void NotifyAnalyticsReadyEvent();
 
 void LogEventAnalytics(std::string_view name, std::span<const AnalyticsParameter> parameters = {});
-inline void LogEventML(std::string_view name) { LogEventAnalytics(name); }
+inline void LogEventML(std::string_view name) {
+    LogEventAnalytics(name);
+}
 template <class Record>
 void LogEvent(const Record& record) {
     if (IsReady()) LogEventAnalytics(Record::kName, ToParameters(record));
