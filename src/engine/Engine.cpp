@@ -53,6 +53,11 @@ std::string_view Engine::Version() {
 }
 
 void Engine::Step(double realSeconds) {
+    if (isPaused) {
+        const Time::Hold hold;
+        Time::Advance(realSeconds);
+        return;
+    }
     World& world = Shared<World>();
     Time::Advance(realSeconds);
     Shared<Input>().BeginFrame();

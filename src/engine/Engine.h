@@ -36,7 +36,7 @@ public:
     const EngineOptions& Options() const { return options; }
     static std::string_view Version();
 
-    // Runs one frame, `realSeconds` after the one before.
+    // Runs one frame, `realSeconds` after the one before. While paused, only real time passes.
     void Step(double realSeconds);
     // The frame as it stands. Drawing changes nothing, so it may be left out.
     const DrawList& Draw();

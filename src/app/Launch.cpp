@@ -1,0 +1,7 @@
+#include "app/Launch.h"
+
+namespace mm {
+
+void Launch(FirstScene) {}
+
+}  // namespace mm

@@ -1,0 +1,65 @@
+#include "host/gl/GlObjects.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Files.h"
+
+namespace mm::gl {
+namespace {
+
+using Message = std::array<char, 1024>;
+
+void AttachShader(GLuint program, GLenum stage, const std::string& file) {
+    const auto source = ReadFile(AssetPath(file));
+    if (!source) throw std::runtime_error(fmt::format("{}: cannot be read", file));
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source->c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lasts for as long as it is attached.
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    Message message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("{}: {}", file, message.data()));
+}
+
+}  // namespace
+
+void SetAttribute(GLuint location, GLint components, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+Program::Program(std::string_view name) : program(glCreateProgram()) {
+    AttachShader(program, GL_VERTEX_SHADER, fmt::format("art/shaders/{}.vert", name));
+    AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("art/shaders/{}.frag", name));
+    glLinkProgram(program);
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    Message message{};
+    glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("art/shaders/{}: {}", name, message.data()));
+}
+
+void Textures::Bind(const Texture& texture) {
+    for (const Copy& copy : copies)
+        if (copy.source == texture.Life()) return glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    std::erase_if(copies, [](const Copy& copy) { return !copy.source; });
+    glBindTexture(GL_TEXTURE_2D, copies.emplace_back(texture.Life()).name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace mm::gl

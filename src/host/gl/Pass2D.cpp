@@ -1,0 +1,39 @@
+#include "host/gl/Pass2D.h"
+
+namespace mm::gl {
+
+Pass2D::Pass2D(Textures& textures) : textures(textures) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex2D), offsetof(Vertex2D, color));
+}
+
+void Pass2D::Begin(const DrawList& list) {
+    glBindVertexArray(layout);
+    Upload(GL_ARRAY_BUFFER, vertices, list.vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
+    program.Use();
+    glUniform2f(screenSize, static_cast<float>(list.screenSize.x), static_cast<float>(list.screenSize.y));
+}
+
+void Pass2D::Draw(const DrawList::Batch2D& batch) {
+    program.Use();
+    glBindVertexArray(layout);
+    textures.Bind(*batch.texture);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const ivec2 corner = glm::round(batch.clip.min);
+    const ivec2 size = glm::max(ivec2(glm::round(batch.clip.max)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace mm::gl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "host/gl/GlObjects.h"
+
+namespace mm::gl {
+
+// Draws the flat batches of a draw list.
+class Pass2D {
+public:
+    explicit Pass2D(Textures& textures);
+
+    void Begin(const DrawList& list);
+    void Draw(const DrawList::Batch2D& batch);
+
+private:
+    Textures& textures;
+    Program program{"flat"};
+    GLint screenSize = program.Uniform("screenSize");
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+};
+
+}  // namespace mm::gl

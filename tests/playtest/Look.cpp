@@ -1,0 +1,29 @@
+#include "playtest/Look.h"
+
+#include <algorithm>
+
+namespace mm {
+
+const Look::Control* Look::FindControl(std::string_view nameOrText) const {
+    for (const auto member : {&Control::name, &Control::text})
+        if (const auto found = std::ranges::find(controls, nameOrText, member); found != controls.end())
+            return &*found;
+    return nullptr;
+}
+
+bool Look::HasScreen(std::string_view name) const {
+    return std::ranges::find(screens, name) != screens.end();
+}
+
+bool Look::Shows(std::string_view what) const {
+    return HasScreen(what) || std::ranges::find(controls, what, &Control::name) != controls.end() ||
+           std::ranges::any_of(texts,
+                               [&](const Text& label) { return label.text.find(what) != std::string::npos; });
+}
+
+Look TakeLook() {
+    Look look;
+    return look;
+}
+
+}  // namespace mm
