@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScopeGuard.h"
@@ -72,6 +73,7 @@ void Engine::Step(double realSeconds) {
     world.Animate();
     world.LateUpdate();
     world.DestroyDoomed();
+    Shared<Audio>().Update();
     Shared<Ui>().Layout();
 }
 
