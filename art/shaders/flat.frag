@@ -5,9 +5,13 @@ uniform sampler2D picture;
 
 in vec2 uv;
 in vec4 color;
+flat in vec2 ramp;
 
 out vec4 result;
 
+// Always the level that is finer than the screen, which a bilinear lookup shrinks smoothly.
+const float kLevelBias = -0.6;
+
 void main() {
-    result = texture(picture, uv) * color;
+    result = clamp(texture(picture, uv, kLevelBias) * ramp.x + ramp.y, 0.0, 1.0) * color;
 }

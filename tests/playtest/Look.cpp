@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Shared.h"
+#include "engine/device/Devices.h"
+#include "engine/ui/Ui.h"
+
 namespace mm {
 
 const Look::Control* Look::FindControl(std::string_view nameOrText) const {
@@ -22,7 +26,14 @@ bool Look::Shows(std::string_view what) const {
 }
 
 Look TakeLook() {
+    const auto fromTopLeft = [](vec2 pixel) {
+        return vec2(pixel.x, static_cast<float>(Screen().Size().y) - pixel.y);
+    };
     Look look;
+    for (const auto& [name, text, position] : Shared<Ui>().VisibleTexts())
+        look.texts.push_back({text, fromTopLeft(position)});
+    for (const auto& [name, text, position] : Shared<Ui>().ReachableControls())
+        look.controls.push_back({name, text, fromTopLeft(position)});
     return look;
 }
 

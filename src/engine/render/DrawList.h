@@ -19,6 +19,8 @@ struct Texture : Object {
     std::vector<std::uint8_t> pixels;
     // Or a file of just those bytes, which only a backend ever reads.
     std::string file;
+    // The backend makes the further ones, each half as large, for drawing it small.
+    int levels = 1;
 };
 
 // Premultiplied, so an alpha of 0 adds light.

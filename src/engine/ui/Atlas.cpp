@@ -10,9 +10,13 @@
 namespace mm {
 namespace {
 
+// As many as the gaps between the pictures allow.
+constexpr int kLevels = 3;
+
 struct Page {
     Page() {
         texture.size = Atlas::Get().PageSize();
+        texture.levels = kLevels;
         texture.file = AssetPath("atlas.rgba");
     }
     Texture texture;

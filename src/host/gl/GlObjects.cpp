@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "engine/core/Files.h"
 
 namespace mm::gl {
@@ -25,6 +27,24 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file) {
     Message message{};
     glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
     throw std::runtime_error(fmt::format("{}: {}", file, message.data()));
+}
+
+void UploadRows(const Texture& texture, int first, int count, const void* rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
+// In strips, so that the picture is never in memory twice.
+void UploadFile(const Texture& texture) {
+    constexpr int kStripRows = 64;
+    const int rowBytes = texture.size.x * static_cast<int>(sizeof(PackedColor));
+    std::vector<char> strip(static_cast<size_t>(rowBytes * kStripRows));
+    std::ifstream file(texture.file, std::ios::binary);
+    for (int row = 0; row < texture.size.y; row += kStripRows) {
+        const int count = std::min(kStripRows, texture.size.y - row);
+        if (!file.read(strip.data(), rowBytes * count))
+            throw std::runtime_error(texture.file + ": cannot be read");
+        UploadRows(texture, row, count, strip.data());
+    }
 }
 
 }  // namespace
@@ -54,9 +74,13 @@ void Textures::Bind(const Texture& texture) {
 
     std::erase_if(copies, [](const Copy& copy) { return !copy.source; });
     glBindTexture(GL_TEXTURE_2D, copies.emplace_back(texture.Life()).name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, texture.levels, GL_RGBA8, texture.size.x, texture.size.y);
+    if (texture.file.empty())
+        UploadRows(texture, 0, texture.size.y, texture.pixels.data());
+    else
+        UploadFile(texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -8,6 +8,7 @@ Pass2D::Pass2D(Textures& textures) : textures(textures) {
     SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, position));
     SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex2D), offsetof(Vertex2D, color));
+    SetAttribute(3, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, ramp));
 }
 
 void Pass2D::Begin(const DrawList& list) {

@@ -25,7 +25,8 @@ void ImageSpritePicker::setFrameIndex(int index) {
 }
 
 void ExRoundedCornersEffect::Decorate(Painter& painter) const {
-    if (const auto* image = Node().Find<Image>(); image && image->ShownSprite()) painter.cornerRadius = radius;
+    if (const auto* image = Node().Find<Image>(); image && image->ShownSprite())
+        painter.cornerRadius = radius;
 }
 
 }  // namespace mm

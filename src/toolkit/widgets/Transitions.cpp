@@ -5,9 +5,13 @@
 
 namespace mm {
 
-void SquashTransitions::OnNormal(ExSelectable& target) const { ScaleTo(target, originalScale, durationBack); }
+void SquashTransitions::OnNormal(ExSelectable& target) const {
+    ScaleTo(target, originalScale, durationBack);
+}
 
-void SquashTransitions::OnHighlighted(ExSelectable& target) const { ScaleTo(target, highlightScale, durationClick); }
+void SquashTransitions::OnHighlighted(ExSelectable& target) const {
+    ScaleTo(target, highlightScale, durationClick);
+}
 
 Tween SquashTransitions::ScaleTo(ExSelectable& target, vec3 scale, float seconds) const {
     tween::Kill(target);
@@ -30,10 +34,15 @@ void ChangeSpriteTransitions::OnDisabled(ExSelectable& target) const {
 void IdleLoopTransitions::OnNormal(ExSelectable& target) const {
     ScaleTo(target, originalScale, durationBack)
         .OnComplete([&target, &scaled = Scaled(target), peak = loopScale, leg = timeLoop] {
-            tween::Scale(scaled, peak, leg).SetLoops(Tween::kForever, LoopType::Yoyo).SetRealTime().SetId(target);
+            tween::Scale(scaled, peak, leg)
+                .SetLoops(Tween::kForever, LoopType::Yoyo)
+                .SetRealTime()
+                .SetId(target);
         });
 }
 
-void IdleLoopTransitions::OnPressed(ExSelectable&) const { audioClick.PlayAudioCue(); }
+void IdleLoopTransitions::OnPressed(ExSelectable&) const {
+    audioClick.PlayAudioCue();
+}
 
 }  // namespace mm

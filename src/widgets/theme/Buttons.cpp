@@ -14,7 +14,9 @@ constexpr Margins kFaceMargins{10, 6, 10, 20};
 template <class Base>
 class Themed final : public Base {
 public:
-    explicit Themed(Sprite disabledFace = {}) : disabledFace(disabledFace) { this->audioClick = AudioCue("click"); }
+    explicit Themed(Sprite disabledFace = {}) : disabledFace(disabledFace) {
+        this->audioClick = AudioCue("click");
+    }
 
     void OnNormal(ExSelectable& target) const override {
         Base::OnNormal(target);
@@ -45,7 +47,8 @@ struct Transitions {
     Held<SimpleTransitions> touch = std::make_shared<Themed<SimpleTransitions>>();
     Held<SimpleTransitions> button = std::make_shared<Themed<SimpleTransitions>>("ui/button_disabled");
     Held<IdleLoopTransitions> pulsingTouch = std::make_shared<Themed<IdleLoopTransitions>>();
-    Held<IdleLoopTransitions> pulsingButton = std::make_shared<Themed<IdleLoopTransitions>>("ui/button_disabled");
+    Held<IdleLoopTransitions> pulsingButton =
+        std::make_shared<Themed<IdleLoopTransitions>>("ui/button_disabled");
 };
 
 // A button on an active object has shown its state already, with the transition that it had then.

@@ -3,7 +3,8 @@
 namespace mm::theme::detail {
 
 void StopFitting(SceneObject& object, Axis axis) {
-    if (auto* fitter = object.Find<ContentFitter>()) (axis == kHorizontal ? fitter->fitWidth : fitter->fitHeight) = false;
+    if (auto* fitter = object.Find<ContentFitter>())
+        (axis == kHorizontal ? fitter->fitWidth : fitter->fitHeight) = false;
 }
 
 void SetLength(SceneObject& object, Axis axis, float length) {

@@ -42,26 +42,41 @@ struct Looks {
 
 }  // namespace
 
-SharedPickerSource RarityTints() { return Shared<Looks>().rarityTints; }
+SharedPickerSource RarityTints() {
+    return Shared<Looks>().rarityTints;
+}
 
-SharedPickerSource RarityCells() { return Shared<Looks>().rarityCells; }
+SharedPickerSource RarityCells() {
+    return Shared<Looks>().rarityCells;
+}
 
-SharedPickerSource CardFrames() { return Shared<Looks>().cardFrames; }
+SharedPickerSource CardFrames() {
+    return Shared<Looks>().cardFrames;
+}
 
-SharedPickerSource CardWindows() { return Shared<Looks>().cardWindows; }
+SharedPickerSource CardWindows() {
+    return Shared<Looks>().cardWindows;
+}
 
-SharedPickerSource CardBadges() { return Shared<Looks>().cardBadges; }
+SharedPickerSource CardBadges() {
+    return Shared<Looks>().cardBadges;
+}
 
-SharedPickerSource GearSlotIcons() { return Shared<Looks>().gearSlotIcons; }
+SharedPickerSource GearSlotIcons() {
+    return Shared<Looks>().gearSlotIcons;
+}
 
-SharedPickerSource DesignIcons() { return Shared<Looks>().designIcons; }
+SharedPickerSource DesignIcons() {
+    return Shared<Looks>().designIcons;
+}
 
 const std::vector<Sprite>& InlineSprites(InlineIcons set) {
     return Shared<Looks>().inlineSprites.at(static_cast<size_t>(set));
 }
 
 Sprite FaceOf(ButtonStyle style) {
-    constexpr std::array kFaces{"ui/button_go", "ui/button_gold", "ui/button_ad", "ui/button_danger", "ui/button_panel"};
+    constexpr std::array kFaces{"ui/button_go", "ui/button_gold", "ui/button_ad", "ui/button_danger",
+                                "ui/button_panel"};
     return kFaces.at(style);
 }
 

@@ -24,7 +24,9 @@ inline constexpr Color kBackdrop = Rgb(0x12142e, 0.8f);
 // Common, Uncommon, Rare, Epic, Legendary, Divine.
 inline constexpr std::array kRarityColors{Rgb(0x9aa7bd), Rgb(0x5fd35a), Rgb(0x3fa9ff),
                                           Rgb(0xc35cff), Rgb(0xffb02e), Rgb(0xff5a7a)};
-Color RarityColor(auto rarity) { return kRarityColors.at(static_cast<size_t>(rarity)); }
+Color RarityColor(auto rarity) {
+    return kRarityColors.at(static_cast<size_t>(rarity));
+}
 
 // By rarity.
 SharedPickerSource RarityTints();

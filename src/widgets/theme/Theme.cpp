@@ -67,9 +67,13 @@ Piece<Canvas> ScreenCanvas(SceneObject& root, int sortingOrder) {
     return {canvas, root, Group(root, "SafeView").Fill()};
 }
 
-Piece<RectTransform> Group(SceneObject& parent, std::string name) { return Place(parent.AddChild(std::move(name))); }
+Piece<RectTransform> Group(SceneObject& parent, std::string name) {
+    return Place(parent.AddChild(std::move(name)));
+}
 
-Piece<RectTransform> Place(SceneObject& object) { return object.Rect(); }
+Piece<RectTransform> Place(SceneObject& object) {
+    return object.Rect();
+}
 
 Piece<LinearLayout> Row(SceneObject& parent, float spacing) {
     SceneObject& row = Group(parent, "Row");
@@ -110,9 +114,13 @@ Piece<ScrollView> ScrollArea(SceneObject& parent, Axis axis) {
     return {view, view.Node(), view.content->Node()};
 }
 
-Piece<Image> Panel(SceneObject& parent, Sprite sprite) { return Picture(parent, sprite).Named("Panel").Blocking(); }
+Piece<Image> Panel(SceneObject& parent, Sprite sprite) {
+    return Picture(parent, sprite).Named("Panel").Blocking();
+}
 
-Piece<Image> Solid(SceneObject& parent, Color color) { return Picture(parent, {}).Named("Solid").Tint(color); }
+Piece<Image> Solid(SceneObject& parent, Color color) {
+    return Picture(parent, {}).Named("Solid").Tint(color);
+}
 
 Piece<Image> Pattern(SceneObject& parent, Sprite tile) {
     auto pattern = Picture(parent, tile).Named("Pattern").Fill();
@@ -189,7 +197,8 @@ Piece<Slider> Bar(SceneObject& parent, Color color) {
     constexpr float kRim = 6;
     auto back = Capsule(parent, "ui/bar_back").Named("Bar").Width(400);
     auto& slider = back.Add<Slider>();
-    slider.fillRect = Capsule(Group(back, "Track").Fill(kRim), "ui/bar_fill").Named("Fill").Tint(color).Fill();
+    slider.fillRect =
+        Capsule(Group(back, "Track").Fill(kRim), "ui/bar_fill").Named("Fill").Tint(color).Fill();
     slider.SetValue(0);
     return slider;
 }
