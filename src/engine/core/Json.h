@@ -125,13 +125,13 @@ void Read(const Json& json, std::map<std::string, T, Less>& values) {
         Read(json[name], values[name]);
 }
 
+// Reads a described struct from an object that may also have `others`, members which the caller reads itself.
 template <class T>
-    requires boost::describe::has_describe_members<T>::value
-void Read(const Json& json, T& value) {
+void ReadMembers(const Json& json, T& value, std::initializer_list<std::string_view> others) {
     namespace describe = boost::describe;
     using Members = describe::describe_members<T, describe::mod_any_access | describe::mod_inherited>;
     for (const std::string& name : json.MemberNames()) {
-        bool known = false;
+        bool known = std::find(others.begin(), others.end(), name) != others.end();
         boost::mp11::mp_for_each<Members>([&](auto member) {
             if (name != member.name) return;
             known = true;
@@ -140,6 +140,12 @@ void Read(const Json& json, T& value) {
         json[name].Require(known, "is not a known member");
     }
     if constexpr (requires { value.Check(json); }) value.Check(json);
+}
+
+template <class T>
+    requires boost::describe::has_describe_members<T>::value
+void Read(const Json& json, T& value) {
+    ReadMembers(json, value, {});
 }
 
 }  // namespace mm
