@@ -24,10 +24,14 @@ struct ChapterFile {
     // A wave is a list of matches, and a match a list of names that fills the arena's slots in order.
     Json waves;
 
-    float StrengthAt(size_t wave) const { return strength * (1 + strengthPerWave * static_cast<float>(wave)); }
+    float StrengthAt(size_t wave) const {
+        return strength * (1 + strengthPerWave * static_cast<float>(wave));
+    }
     void Check(const Json& json) const;
 };
-BOOST_DESCRIBE_STRUCT(ChapterFile, (), (themeName, mainMenuObject, mapObject, skinIndex, coinBase, expBase, expMultiplier, strength, strengthPerWave, waves))
+BOOST_DESCRIBE_STRUCT(ChapterFile, (),
+                      (themeName, mainMenuObject, mapObject, skinIndex, coinBase, expBase, expMultiplier,
+                       strength, strengthPerWave, waves))
 
 namespace {
 
@@ -50,8 +54,10 @@ void ChapterFile::Check(const Json& json) const {
     const std::vector<Json> allWaves = RequireItems(json["waves"]);
     for (const Json& wave : allWaves)
         for (const Json& match : RequireItems(wave))
-            match.Require(RequireItems(match).size() <= EnemyMatch::kSlotCount, "has more enemies than slots");
-    allWaves.back().Require(allWaves.back().Items().size() == 1, "must have one match, which ends the chapter");
+            match.Require(RequireItems(match).size() <= EnemyMatch::kSlotCount,
+                          "has more enemies than slots");
+    allWaves.back().Require(allWaves.back().Items().size() == 1,
+                            "must have one match, which ends the chapter");
 }
 
 void ContentLoader::LoadEnemies() {
@@ -84,7 +90,8 @@ void ContentLoader::LoadChapters() {
     auto& themes = Shared<ChapterDatabase>().chapterThemes;
     for (const Json& json : Folder("chapters")) {
         const auto file = json.As<ChapterFile>();
-        auto& theme = store.Register("theme/" + std::to_string(themes.size()), std::make_unique<ChapterTheme>());
+        auto& theme =
+            store.Register("theme/" + std::to_string(themes.size()), std::make_unique<ChapterTheme>());
         theme.themeName = file.themeName;
         theme.mainMenuObject = TemplateKey(file.mainMenuObject);
         theme.mapObject = TemplateKey(file.mapObject);

@@ -33,7 +33,8 @@ std::vector<Json> ContentLoader::Folder(const std::string& name) const {
 }
 
 std::string ContentLoader::RequireFreeId(const Json& source, int id) const {
-    source["id"].Require(id > 0 && id < DataUtility::k_Id, "must be a number of at most nine digits, above 0");
+    source["id"].Require(id > 0 && id < DataUtility::k_Id,
+                         "must be a number of at most nine digits, above 0");
     std::string key = std::to_string(id);
     source["id"].Require(!store.Contains(key), key + " is taken already");
     return key;
@@ -55,11 +56,17 @@ void ContentLoader::ReadUnit(const Json& json, UnitInfo& unit) {
 
 namespace content {
 
-void RequireText(const Json& json) { json.Require(!json.As<std::string>().empty(), "must not be empty"); }
+void RequireText(const Json& json) {
+    json.Require(!json.As<std::string>().empty(), "must not be empty");
+}
 
-void RequirePositive(const Json& json) { json.Require(json.As<float>() > 0, "must be above 0"); }
+void RequirePositive(const Json& json) {
+    json.Require(json.As<float>() > 0, "must be above 0");
+}
 
-void RequireNotNegative(const Json& json) { json.Require(json.Or(0.0f) >= 0, "must not be negative"); }
+void RequireNotNegative(const Json& json) {
+    json.Require(json.Or(0.0f) >= 0, "must not be negative");
+}
 
 std::vector<Json> RequireItems(const Json& json) {
     std::vector<Json> items = json.Items();
@@ -85,7 +92,9 @@ std::vector<StatsAttribute> ReadAttributes(const Json& json) {
     return attributes;
 }
 
-bool IsCounter(StatsType type) { return type == StatsType::Kill_Count || type == StatsType::Attack_Count; }
+bool IsCounter(StatsType type) {
+    return type == StatsType::Kill_Count || type == StatsType::Attack_Count;
+}
 
 }  // namespace content
 }  // namespace mm

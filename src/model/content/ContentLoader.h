@@ -49,7 +49,8 @@ private:
     std::map<std::string, std::vector<Ref<UnitInfo>>> enemies;
 };
 
-BOOST_DESCRIBE_STRUCT(StatsModifier, (), (statsType, modifierType, effectType, changeType, value, statsEffectText))
+BOOST_DESCRIBE_STRUCT(StatsModifier, (),
+                      (statsType, modifierType, effectType, changeType, value, statsEffectText))
 
 // Checks that the kinds of content share.
 namespace content {

@@ -5,7 +5,9 @@
 namespace mm {
 
 BOOST_DEFINE_ENUM_CLASS(GearEffectKind, Stats, Condition, Support)
-BOOST_DESCRIBE_STRUCT(ConditionStatsModifier, (StatsModifier), (conditionApply, conditionStats, conditionType, conditionModifierType, conditionValue, resetIfConditionIsMet, applyCount))
+BOOST_DESCRIBE_STRUCT(ConditionStatsModifier, (StatsModifier),
+                      (conditionApply, conditionStats, conditionType, conditionModifierType, conditionValue,
+                       resetIfConditionIsMet, applyCount))
 BOOST_DESCRIBE_STRUCT(StatsEffect, (), (timeApply, description, statsModifier))
 BOOST_DESCRIBE_STRUCT(ConditionStatsEffect, (), (description, statsModifier))
 BOOST_DESCRIBE_STRUCT(SupportGearEffect, (), (timeApply, description, type, value))
@@ -99,7 +101,8 @@ void ContentLoader::LoadGear() {
 
     auto& all = Shared<GearSets>().all;
     for (const Json& json : sets) {
-        json["index"].Require(json["index"].As<int>() == std::ssize(all), "must number the sets 0, 1, 2 and so on");
+        json["index"].Require(json["index"].As<int>() == std::ssize(all),
+                              "must number the sets 0, 1, 2 and so on");
         GearSet& set = store.Register("gear-set/" + std::to_string(all.size()), ReadSet(json));
         all.emplace_back(set);
 

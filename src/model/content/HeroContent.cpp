@@ -6,7 +6,9 @@
 
 namespace mm {
 
-BOOST_DESCRIBE_STRUCT(HeroInfo, (), (id, skinIndex, heroName, avatar, avatarPiece, weaponName, weaponInfo, weaponSprite, unlockType, unlockPieceAmount, valueUnlock))
+BOOST_DESCRIBE_STRUCT(HeroInfo, (),
+                      (id, skinIndex, heroName, avatar, avatarPiece, weaponName, weaponInfo, weaponSprite,
+                       unlockType, unlockPieceAmount, valueUnlock))
 
 namespace {
 
@@ -39,12 +41,14 @@ void ContentLoader::LoadHeroes() {
         ReadUnit(json, hero);
         Shared<ItemManager>().fragmentSprite[hero.id] = hero.avatarPiece;
 
-        hero.heroCardPool = store.Register("deck/" + std::to_string(hero.id), std::make_unique<HeroCardPool>());
+        hero.heroCardPool =
+            store.Register("deck/" + std::to_string(hero.id), std::make_unique<HeroCardPool>());
         for (const Json& pool : json["cardPools"].As<std::array<Json, HeroCardPool::kPoolCount>>())
             hero.heroCardPool->heroCards.push_back({ReadCardList(pool)});
     }
     if (!store.Contains(std::to_string(kDefaultHero)))
-        throw ContentError("content/heroes: none has the starting hero's id, " + std::to_string(kDefaultHero));
+        throw ContentError("content/heroes: none has the starting hero's id, " +
+                           std::to_string(kDefaultHero));
 }
 
 }  // namespace mm

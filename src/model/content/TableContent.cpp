@@ -29,7 +29,8 @@ void ReadUpgrades(const Json& json, UpgradeData& upgrades) {
     Read(json, upgrades.upgradeInfos);
     const std::vector<Json> rows = RequireItems(json);
     for (const Json& row : rows)
-        for (const char* name : {"hpValue", "hpCost", "attackValue", "attackCost", "defenceValue", "defenceCost"})
+        for (const char* name :
+             {"hpValue", "hpCost", "attackValue", "attackCost", "defenceValue", "defenceCost"})
             RequirePositive(row[name]);
     rows[0]["attackCost"].Require(upgrades.upgradeInfos[0].attackCost <= PlayerResources::COIN_INIT,
                                   "must not be above a new player's coins, because the tutorial buys it");
@@ -54,7 +55,8 @@ void RequireGrantable(const Json& json) {
     const Json extension = json["extensionData"];
     try {
         const int number = ExtensionNumber(item.extensionData);
-        extension.Require(number >= 0 && (item.type != ItemType::Design || number < kGearCount), "is out of range");
+        extension.Require(number >= 0 && (item.type != ItemType::Design || number < kGearCount),
+                          "is out of range");
     } catch (const std::invalid_argument&) {
         extension.Fail("must be a number, written as a text");
     }
