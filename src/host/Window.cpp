@@ -9,6 +9,16 @@
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
 
+#if __has_feature(address_sanitizer)
+// What the graphics driver never frees is no leak of ours. By the time of the report it has been unloaded.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace mm {
 namespace {
 

@@ -3,9 +3,6 @@
 #include <fmt/core.h>
 
 #include <chrono>
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
@@ -117,10 +114,6 @@ void Driver::Step() {
 }
 
 GlRenderer& Driver::Renderer() {
-#if __has_feature(address_sanitizer)
-    // What the graphics driver allocates as it loads, it never frees.
-    const __lsan::ScopedDisabler notOurs;
-#endif
     if (!display) display.emplace(screen.size);
     return display->renderer;
 }

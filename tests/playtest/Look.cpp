@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "engine/device/Devices.h"
 #include "engine/ui/Ui.h"
+#include "flow/elements/ActiveElements.h"
 
 namespace mm {
 
@@ -30,6 +31,10 @@ Look TakeLook() {
         return vec2(pixel.x, static_cast<float>(Screen().Size().y) - pixel.y);
     };
     Look look;
+    for (const auto& element : Shared<ElementsRuntimeManager>().Elements())
+        look.screens.push_back(element->Type().Name());
+    for (const auto& element : Shared<UIElementsRuntimeManager>().Elements())
+        look.screens.push_back(element->Type().Name());
     for (const auto& [name, text, position] : Shared<Ui>().VisibleTexts())
         look.texts.push_back({text, fromTopLeft(position)});
     for (const auto& [name, text, position] : Shared<Ui>().ReachableControls())

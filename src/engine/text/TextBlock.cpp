@@ -1,14 +1,13 @@
 #include "engine/text/TextBlock.h"
 
 #include "engine/text/RichText.h"
+#include "engine/text/TextSettings.h"
 #include "engine/ui/Atlas.h"
 
 namespace mm {
 namespace {
 
 // In ems.
-constexpr float kLineHeight = 1.2f;
-constexpr float kTracking = 0.015f;
 constexpr float kPictureHeight = 1.2f;
 constexpr float kPictureGap = 0.1f;
 
@@ -20,6 +19,11 @@ constexpr float kWidthTolerance = 0.05f;
 const Font& TheFont() {
     return Atlas::Get().GetFont();
 }
+
+const TextSettings& TheSettings() {
+    return Shared<TextSettingsUtils>().Current();
+}
+
 const Font::Glyph kLineFeed{'\n', 0, {}, {}};
 
 bool IsBlank(const TextBlock::Piece& piece) {
@@ -47,7 +51,8 @@ void TextBlock::Shape(std::string_view text, float fontSize, std::span<const Spr
         const float kerning = TheFont().Kerning(std::exchange(previous, symbol->code), symbol->code) * em;
         if (symbol->sprite < 0) {
             const Font::Glyph& glyph = symbol->code == '\n' ? kLineFeed : TheFont().Find(symbol->code);
-            pieces.push_back({&glyph, {}, symbol->color, em, kerning, (glyph.advance + kTracking) * em});
+            pieces.push_back(
+                {&glyph, {}, symbol->color, em, kerning, (glyph.advance + TheSettings().tracking) * em});
         } else if (const auto index = static_cast<size_t>(symbol->sprite);
                    index < pictures.size() && pictures[index]) {
             const vec2 native = pictures[index].Size();
@@ -86,9 +91,9 @@ void TextBlock::SetLine(std::span<Piece> line, float lineSpacing) {
         if (!IsBlank(piece) && piece.glyph != &kLineFeed) width = x;
         em = std::max(em, piece.size);
     }
-    size = {std::max(size.x, width), size.y + kLineHeight * em * lineSpacing};
+    size = {std::max(size.x, width), size.y + TheSettings().lineHeight * em * lineSpacing};
     // Capitals and digits stand in the middle of their line.
-    const float baseline = -size.y + (kLineHeight - TheFont().capHeight) * em / 2;
+    const float baseline = -size.y + (TheSettings().lineHeight - TheFont().capHeight) * em / 2;
     for (Piece& piece : line) {
         piece.pen.y = baseline;
         piece.lineWidth = width;

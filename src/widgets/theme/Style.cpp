@@ -1,5 +1,7 @@
 #include "widgets/theme/Style.h"
 
+#include "engine/text/TextSettings.h"
+
 #include <span>
 #include <string>
 
@@ -78,6 +80,12 @@ Sprite FaceOf(ButtonStyle style) {
     constexpr std::array kFaces{"ui/button_go", "ui/button_gold", "ui/button_ad", "ui/button_danger",
                                 "ui/button_panel"};
     return kFaces.at(style);
+}
+
+std::unique_ptr<Asset> MakeTextSettings() {
+    auto settings = std::make_unique<TextSettings>();
+    settings->tracking = 0.015f;  // Keeps the outlines of neighbours apart.
+    return settings;
 }
 
 }  // namespace mm::theme

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/ui/Sprite.h"
 #include "toolkit/widgets/PickerSource.h"
 
@@ -37,6 +38,9 @@ SharedPickerSource CardBadges();
 // By gear type.
 SharedPickerSource GearSlotIcons();
 SharedPickerSource DesignIcons();
+
+// The loader of the settings that all text follows.
+std::unique_ptr<Asset> MakeTextSettings();
 
 struct TextStyle {
     float size;

@@ -1,0 +1,17 @@
+#include "app/Catalogue.h"
+
+#include "app/ManagersScene.h"
+#include "app/loading/LoadingLayout.h"
+#include "model/Elements.h"
+#include "widgets/theme/Style.h"
+
+namespace mm {
+
+void RegisterCatalogue(AssetStore& store) {
+    store.Register(kTextSettings, theme::MakeTextSettings);
+    store.RegisterTemplate(kManagersScene, BuildManagersScene);
+    RegisterElements(store);
+    RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
+}
+
+}  // namespace mm

@@ -1,0 +1,25 @@
+#include "app/ManagersScene.h"
+
+#include "app/loading/LoadingLayout.h"
+#include "flow/RoutemarkRuntimeController.h"
+#include "toolkit/audio/AudioManager.h"
+
+namespace mm {
+namespace {
+
+void AddScreenFlow(SceneObject& scene) {
+    SceneObject& flow = scene.AddChild("Routemark");
+    auto& controller = flow.Add<RoutemarkRuntimeController>();
+    controller.elementContainer = flow.AddChild("Elements");
+    controller.uiElementContainer = flow.AddChild("UI Elements");
+    BuildLoadingOverlays(scene.AddChild("Loading"));
+}
+
+}  // namespace
+
+void BuildManagersScene(SceneObject& scene) {
+    AddScreenFlow(scene);
+    AddAudioManager(scene);
+}
+
+}  // namespace mm

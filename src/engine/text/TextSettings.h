@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Shared.h"
+
+namespace mm {
+
+// How all text is set. Lengths are in ems.
+struct TextSettings final : Asset {
+    float lineHeight = 1.2f;
+    float tracking = 0;
+};
+
+// Reach it with Shared. Replace the settings before any text that should follow them is shown.
+struct TextSettingsUtils {
+    Ref<TextSettings> settings;
+
+    // Plain defaults while none are installed.
+    const TextSettings& Current() const { return settings ? *settings : defaults; }
+
+private:
+    TextSettings defaults;
+};
+
+}  // namespace mm
