@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
@@ -79,6 +80,7 @@ void Engine::Step(double realSeconds) {
 
 const DrawList& Engine::Draw() {
     drawList.Begin(screen.Size());
+    Shared<Stage>().DrawWorld(drawList);
     Shared<Ui>().Draw(drawList);
     return drawList;
 }

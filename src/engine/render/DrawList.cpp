@@ -2,10 +2,10 @@
 
 namespace mm {
 
-PackedColor Premultiplied(Color color) {
+PackedColor Premultiplied(Color color, float additive) {
     const Color unit = glm::clamp(color, 0.0f, 1.0f);
     const auto byte = [&](float channel) { return static_cast<std::uint8_t>(channel * unit.a * 255 + 0.5f); };
-    return {byte(unit.r), byte(unit.g), byte(unit.b), byte(1)};
+    return {byte(unit.r), byte(unit.g), byte(unit.b), byte(1 - Clamp01(additive))};
 }
 
 void DrawList::Begin(ivec2 size) {
@@ -13,6 +13,7 @@ void DrawList::Begin(ivec2 size) {
     commands.clear();
     vertices.clear();
     indices.clear();
+    poses.clear();
 }
 
 void DrawList::AddTriangles(const Texture& texture, Box clip, std::span<const Vertex2D> corners,
@@ -31,6 +32,24 @@ void DrawList::AddTriangles(const Texture& texture, Box clip, std::span<const Ve
 void DrawList::AddQuad(const Texture& texture, Box clip, const std::array<Vertex2D, 4>& cornersInOrder) {
     static constexpr std::array<std::uint32_t, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
     AddTriangles(texture, clip, cornersInOrder, kTwoTriangles);
+}
+
+void DrawList::Append(const DrawList& other) {
+    for (const Command& command : other.commands) {
+        Batch2D batch = std::get<Batch2D>(command);
+        batch.firstIndex += static_cast<std::uint32_t>(indices.size());
+        commands.emplace_back(batch);
+    }
+    for (const std::uint32_t index : other.indices)
+        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + index);
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+}
+
+void DrawList::Close3D() {
+    if (std::holds_alternative<Begin3D>(commands.back()))
+        commands.pop_back();
+    else
+        commands.emplace_back(End3D{});
 }
 
 }  // namespace mm

@@ -55,12 +55,10 @@ private:
 };
 
 Painter::Painter(DrawList& list, const RectTransform& rect, const UiScope& scope)
-    : list(list), texture(AtlasTexture()), scope(scope), localBox(rect.LocalBox()) {
-    const mat4& world = rect.Node().WorldMatrix();
-    right = world[0];
-    up = world[1];
-    origin = world[3];
-}
+    : Painter(list, Frame::OnCanvas(rect.Node().WorldMatrix()), rect.LocalBox(), scope) {}
+
+Painter::Painter(DrawList& list, const Frame& frame, Box localBox, const UiScope& scope)
+    : list(list), texture(AtlasTexture()), scope(scope), localBox(localBox), origin(frame.origin), right(frame.right), up(frame.up) {}
 
 float Painter::PixelsPerUnit() const {
     return std::sqrt(std::abs(right.x * up.y - right.y * up.x));
@@ -148,16 +146,16 @@ void Painter::CutToClip(Polygon& polygon, const Box& bounds) const {
 void Painter::Emit(std::span<const Corner> corners, Color color, vec2 ramp) {
     if (corners.size() < 3) return;
     color.a *= scope.alpha;
-    const PackedColor plain = Premultiplied(color);
+    const PackedColor plain = Premultiplied(color, additive);
     std::array<Vertex2D, kMaxCorners> vertices;
     for (size_t i = 0; i < corners.size(); ++i) {
-        vertices[i] = {ToScreen(corners[i].position), corners[i].uv, plain, ramp};
+        const vec3 place = ToScreen(corners[i].position);
+        vertices[i] = {place, corners[i].uv, plain, ramp, place.z};
         if (shade && !localBox.IsEmpty()) {
             const vec2 across = (corners[i].position - localBox.min) / localBox.Size();
             vertices[i].color =
-                Premultiplied(color * Lerp(shade->atMin, shade->atMax, Clamp01(across[shade->axis])));
+                Premultiplied(color * Lerp(shade->atMin, shade->atMax, Clamp01(across[shade->axis])), additive);
         }
-        if (additive) vertices[i].color[3] = 0;
     }
     list.AddTriangles(texture, {{0, 0}, list.screenSize}, std::span(vertices).first(corners.size()),
                       std::span(kFan).first(3 * (corners.size() - 2)));

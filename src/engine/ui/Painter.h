@@ -21,10 +21,20 @@ public:
         Axis axis;
     };
 
+    // Where the object's origin and its two unit steps fall on the screen, in pixels; z is Vertex2D's depth.
+    struct Frame {
+        vec3 origin, right, up;
+
+        static Frame OnCanvas(const mat4& world) {
+            return {{vec2(world[3]), -1}, {vec2(world[0]), 0}, {vec2(world[1]), 0}};
+        }
+    };
+
     Painter(DrawList& list, const RectTransform& rect, const UiScope& scope);
+    Painter(DrawList& list, const Frame& frame, Box localBox, const UiScope& scope);
 
     // These act on everything drawn afterwards.
-    bool additive = false;
+    float additive = 0;  // How far the colour adds light rather than covers.
     std::optional<Shade> shade;
     float cornerRadius = 0;  // Cuts off what lies outside the object's rectangle with corners this round.
     // Keeps only the side of the line through `point` that `normal` points to. At most two at a time.
@@ -60,13 +70,13 @@ private:
     void RoundCorners(Polygon& polygon) const;
     void CutToClip(Polygon& polygon, const Box& bounds) const;
     void Emit(std::span<const Corner> corners, Color color, vec2 ramp);
-    vec2 ToScreen(vec2 local) const { return origin + right * local.x + up * local.y; }
+    vec3 ToScreen(vec2 local) const { return origin + right * local.x + up * local.y; }
 
     DrawList& list;
     const Texture& texture;
     UiScope scope;
     Box localBox;
-    vec2 origin, right, up;
+    vec3 origin, right, up;
     std::array<Line, 2> cuts{};
     size_t cutCount = 0;
 };

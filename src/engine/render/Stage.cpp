@@ -1,0 +1,52 @@
+#include "engine/render/Stage.h"
+
+#include <glm/matrix.hpp>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace mm {
+
+template <class Filter>
+void Stage::DrawRenderers(Filter isShown) {
+    queue.clear();
+    for (const Renderer* renderer : renderers)
+        if (isShown(renderer->Node()))
+            queue.push_back({renderer, renderer->sortingOrder, pass.DistanceTo(renderer->Node()), queue.size()});
+    std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
+        return std::tie(a.order, b.distance, a.sequence) < std::tie(b.order, a.distance, b.sequence);
+    });
+    for (const Queued& queued : queue)
+        Guarded([&] { queued.renderer->Draw(pass); });
+}
+
+void Stage::DrawWorld(DrawList& list) {
+    const auto base = std::find_if(cameras.rbegin(), cameras.rend(), [](auto* one) { return !one->isOverlay; });
+    if (base == cameras.rend()) return;
+
+    const Box screen{vec2(0), list.screenSize};
+    list.background = (*base)->background;
+    list.commands.emplace_back(DrawList::Begin3D{screen, list.background});
+    const auto drawThrough = [&](const Camera& camera) {
+        pass.Begin(list, camera.CurrentLens(), screen);
+        DrawRenderers([&](const SceneObject& object) { return camera.cullingMask >> object.Layer() & 1; });
+        pass.End();
+    };
+    drawThrough(**base);
+    for (const Ref<Camera>& overlay : (*base)->stack)
+        if (overlay && overlay->IsLive()) drawThrough(*overlay);
+    list.Close3D();
+}
+
+void Stage::DrawInset(DrawList& list, const SceneObject& root, const Lens& lens, Box clip, Color tint) {
+    if (clip.IsEmpty() || glm::determinant(root.WorldMatrix()) == 0) return;
+    list.commands.emplace_back(DrawList::Begin3D{clip, kClear, tint});
+    pass.Begin(list, lens, clip, glm::inverse(root.WorldMatrix()));
+    DrawRenderers([&](const SceneObject& object) { return &object == &root || object.IsBelow(root); });
+    pass.End();
+    list.Close3D();
+}
+
+}  // namespace mm
