@@ -5,6 +5,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in vec2 cornerRamp;
+layout(location = 4) in float depth;
 
 out vec2 uv;
 out vec4 color;
@@ -14,5 +15,5 @@ void main() {
     uv = cornerUv;
     color = cornerColor;
     ramp = cornerRamp;
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth, 1.0);
 }

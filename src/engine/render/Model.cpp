@@ -191,6 +191,8 @@ void Model::Check(const Json& json) const {
 
 int Model::SkinCount() const { return static_cast<int>(skins.size()); }
 
+std::string_view Model::SkinName(int skin) const { return skins.at(static_cast<size_t>(skin)).name; }
+
 std::optional<int> Model::FindSkin(std::string_view name) const {
     const auto found = std::find_if(skins.begin(), skins.end(), [&](const Skin& one) { return one.name == name; });
     return found == skins.end() ? std::nullopt : std::optional(static_cast<int>(found - skins.begin()));

@@ -59,6 +59,7 @@ public:
 
     // Skin 0 is the plain palette and has no name; the others follow in the file's order.
     int SkinCount() const;
+    std::string_view SkinName(int skin) const;
     std::optional<int> FindSkin(std::string_view name) const;
     const Trimmings& TrimmingsOf(int skin) const;
     // As fine as a unit of that apparent size (RenderPass::ApparentSize) needs. Made at first use.

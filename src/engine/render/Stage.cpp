@@ -27,7 +27,7 @@ void Stage::DrawWorld(DrawList& list) {
     if (base == cameras.rend()) return;
 
     const Box screen{vec2(0), list.screenSize};
-    list.background = (*base)->background;
+    list.background = {vec3((*base)->background), 1};
     list.commands.emplace_back(DrawList::Begin3D{screen, list.background});
     const auto drawThrough = [&](const Camera& camera) {
         pass.Begin(list, camera.CurrentLens(), screen);

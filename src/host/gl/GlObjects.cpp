@@ -11,9 +11,11 @@ namespace {
 
 using Message = std::array<char, 1024>;
 
-void AttachShader(GLuint program, GLenum stage, const std::string& file) {
-    const auto source = ReadFile(AssetPath(file));
+void AttachShader(GLuint program, GLenum stage, const std::string& file, std::string_view definition) {
+    auto source = ReadFile(AssetPath(file));
     if (!source) throw std::runtime_error(fmt::format("{}: cannot be read", file));
+    // The version must stay on the first line.
+    if (!definition.empty()) source->insert(source->find('\n') + 1, fmt::format("#define {}\n", definition));
     const GLuint shader = glCreateShader(stage);
     const char* text = source->c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -55,9 +57,21 @@ void SetAttribute(GLuint location, GLint components, GLenum type, size_t stride,
                           reinterpret_cast<const void*>(offset));
 }
 
-Program::Program(std::string_view name) : program(glCreateProgram()) {
-    AttachShader(program, GL_VERTEX_SHADER, fmt::format("art/shaders/{}.vert", name));
-    AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("art/shaders/{}.frag", name));
+void Scissor(Box box) {
+    const ivec2 corner = glm::round(box.min);
+    const ivec2 size = glm::max(ivec2(glm::round(box.max)) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void SetBlending(bool on) {
+    (on ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Program::Program(std::string_view name, std::string_view definition) : program(glCreateProgram()) {
+    AttachShader(program, GL_VERTEX_SHADER, fmt::format("art/shaders/{}.vert", name), definition);
+    AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("art/shaders/{}.frag", name), definition);
     glLinkProgram(program);
 
     GLint linked = 0;

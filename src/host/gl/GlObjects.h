@@ -32,6 +32,8 @@ private:
 using Buffer = Handle<glGenBuffers, glDeleteBuffers>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 using TextureName = Handle<glGenTextures, glDeleteTextures>;
+using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 template <class T>
 void Upload(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLenum usage = GL_STREAM_DRAW) {
@@ -41,11 +43,15 @@ void Upload(GLenum target, const Buffer& buffer, const std::vector<T>& items, GL
 
 // Describes a member of the vertices in the bound array buffer. Bytes are read as 0 to 1.
 void SetAttribute(GLuint location, GLint components, GLenum type, size_t stride, size_t offset);
+// Drawing keeps to this box from now on.
+void Scissor(Box box);
+// Colours are premultiplied.
+void SetBlending(bool on);
 
-// art/shaders/<name>.vert and .frag. Throws when they do not compile.
+// art/shaders/<name>.vert and .frag, with the macro `definition` if there is one. Throws when they do not compile.
 class Program {
 public:
-    explicit Program(std::string_view name);
+    explicit Program(std::string_view name, std::string_view definition = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(program); }

@@ -9,6 +9,7 @@ Pass2D::Pass2D(Textures& textures) : textures(textures) {
     SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex2D), offsetof(Vertex2D, color));
     SetAttribute(3, 2, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, ramp));
+    SetAttribute(4, 1, GL_FLOAT, sizeof(Vertex2D), offsetof(Vertex2D, depth));
 }
 
 void Pass2D::Begin(const DrawList& list) {
@@ -23,18 +24,12 @@ void Pass2D::Draw(const DrawList::Batch2D& batch) {
     program.Use();
     glBindVertexArray(layout);
     textures.Bind(*batch.texture);
-    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const ivec2 corner = glm::round(batch.clip.min);
-    const ivec2 size = glm::max(ivec2(glm::round(batch.clip.max)) - corner, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    SetBlending(true);
+    Scissor(batch.clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
-    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace mm::gl
