@@ -17,8 +17,9 @@
 namespace mm {
 namespace {
 
-constexpr std::string_view kWords[]{"model", "skin",  "clips", "clip",   "effect", "ui", "skeleton", "time", "frames",
-                                    "yaw",   "pitch", "focus", "height", "hit",    "bg", "width",    "tall"};
+constexpr std::string_view kWords[]{"model",    "skin", "clips",  "clip",  "effect", "ui",
+                                    "skeleton", "time", "frames", "yaw",   "pitch",  "focus",
+                                    "height",   "hit",  "bg",     "width", "tall"};
 constexpr float kStep = 1.0f / 60;
 constexpr float kDistance = 18;
 constexpr float kUiScale = 0.5f;
@@ -87,7 +88,9 @@ std::vector<std::string> Exhibit::ValuesOf(const std::string& name) const {
     return values;
 }
 
-std::string Exhibit::Text(const std::string& name) const { return words.contains(name) ? words.at(name) : ""; }
+std::string Exhibit::Text(const std::string& name) const {
+    return words.contains(name) ? words.at(name) : "";
+}
 
 float Exhibit::Number(const std::string& name, float fallback) const {
     return words.contains(name) ? Json::Parse(words.at(name), name).As<float>() : fallback;
@@ -97,7 +100,9 @@ std::string Exhibit::ClipsKey() const {
     return Text(words.contains("clips") ? "clips" : words.contains("skeleton") ? "skeleton" : "model");
 }
 
-ivec2 Exhibit::CellSize() const { return glm::clamp(ivec2(Number("width", 240), Number("tall", 300)), ivec2(1), Screen().Size()); }
+ivec2 Exhibit::CellSize() const {
+    return glm::clamp(ivec2(Number("width", 240), Number("tall", 300)), ivec2(1), Screen().Size());
+}
 
 void Exhibit::Stage(SceneObject& root, Engine& engine) const {
     AddCamera(root);
@@ -125,9 +130,11 @@ void Exhibit::AddCamera(SceneObject& root) const {
     object.SetLocalPosition(kUp * Number("focus", height / 3) - rotation * kForward * kDistance);
 
     auto& camera = object.Add<Camera>();
-    const float screenHeight = height * static_cast<float>(Screen().Size().y) / static_cast<float>(CellSize().y);
+    const float screenHeight =
+        height * static_cast<float>(Screen().Size().y) / static_cast<float>(CellSize().y);
     camera.fieldOfView = 2 * glm::degrees(std::atan(screenHeight / 2 / kDistance));
-    camera.background = Json::Parse('"' + (words.contains("bg") ? Text("bg") : "#e9c98f") + '"', "bg").As<Color>();
+    camera.background =
+        Json::Parse('"' + (words.contains("bg") ? Text("bg") : "#e9c98f") + '"', "bg").As<Color>();
 }
 
 void Exhibit::AddSubject(SceneObject& root, SceneObject& canvas) const {
@@ -141,7 +148,8 @@ void Exhibit::AddSubject(SceneObject& root, SceneObject& canvas) const {
     }
     if (!words.contains("model")) return;
 
-    SceneObject& object = root.AddChild("Turntable").SetLocalRotation(Euler(0, Number("yaw", 140), 0)).AddChild("Model");
+    SceneObject& object =
+        root.AddChild("Turntable").SetLocalRotation(Euler(0, Number("yaw", 140), 0)).AddChild("Model");
     AddModel(object, Text("model"), Text("skin")).SetFloat("_Hit", Number("hit", 0));
     if (!words.contains("clip")) return;
     auto& player = object.Add<ClipPlayer>(ClipsKey());

@@ -69,7 +69,8 @@ void Run(const std::string& path, std::span<char*> rows) {
         SceneObject& root = Shared<World>().Persistent().AddChild("Exhibit");
         exhibit.Stage(root, engine);
         const DrawList& list = engine.Draw();
-        if (const size_t count = CountTriangles(list); startsRow && count > 0) fmt::print("{} triangles\n", count);
+        if (const size_t count = CountTriangles(list); startsRow && count > 0)
+            fmt::print("{} triangles\n", count);
         renderer.Draw(list);
         root.Destroy();
 

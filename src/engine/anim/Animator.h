@@ -10,8 +10,8 @@ namespace mm {
 
 struct Transition;
 
-// The animation state machine: a clip player whose states are its clips. Whenever it is enabled it forgets its
-// triggers and plays the set's `start`; from there it follows the set's transitions and what it is told.
+// The animation state machine: a clip player whose states are its clips. Whenever it is enabled it forgets
+// its triggers and plays the set's `start`; from there it follows the set's transitions and what it is told.
 class Animator : public ClipPlayer {
 public:
     using ClipPlayer::ClipPlayer;

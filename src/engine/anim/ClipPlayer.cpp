@@ -17,8 +17,8 @@ void ClipPlayer::CrossFade(std::string_view clipName, float seconds, float offse
     clip = &Require(clipName);
     looping = clip->loop;
     time = looping ? std::fmod(std::max(offset, 0.0f), clip->length) : std::clamp(offset, 0.0f, clip->length);
-    nextEvent = static_cast<size_t>(
-        std::count_if(clip->events.begin(), clip->events.end(), [&](auto& event) { return event.time < time; }));
+    nextEvent = static_cast<size_t>(std::count_if(clip->events.begin(), clip->events.end(),
+                                                  [&](auto& event) { return event.time < time; }));
     fadeSeconds = seconds;
     fadeTime = seconds * progress;
     playing = true;
@@ -71,9 +71,13 @@ bool ClipPlayer::RaiseDueEvents() {
     return run == thisRun;
 }
 
-std::string_view ClipPlayer::CurrentClip() const { return clip ? clip->name : std::string_view(); }
+std::string_view ClipPlayer::CurrentClip() const {
+    return clip ? clip->name : std::string_view();
+}
 
-float ClipPlayer::Length(std::string_view clipName) const { return Require(clipName).length; }
+float ClipPlayer::Length(std::string_view clipName) const {
+    return Require(clipName).length;
+}
 
 void ClipPlayer::OnEnable() {
     if (!playOnEnable.empty()) Play(playOnEnable);

@@ -33,14 +33,15 @@ struct Property {
 };
 
 constexpr Property kProperties[]{
-    {"pos", kPositionX, 3},   {"x", kPositionX, 1},  {"y", kPositionX + 1, 1},  {"z", kPositionX + 2, 1},
-    {"rot", kRotationX, 3},   {"rx", kRotationX, 1}, {"ry", kRotationX + 1, 1}, {"rz", kRotationX + 2, 1},
-    {"scale", kScaleX, 3},    {"sx", kScaleX, 1},    {"sy", kScaleX + 1, 1},    {"sz", kScaleX + 2, 1},
-    {"active", kActive, 1},   {"alpha", kAlpha, 1},  {"fov", kFieldOfView, 1},
+    {"pos", kPositionX, 3}, {"x", kPositionX, 1},  {"y", kPositionX + 1, 1},  {"z", kPositionX + 2, 1},
+    {"rot", kRotationX, 3}, {"rx", kRotationX, 1}, {"ry", kRotationX + 1, 1}, {"rz", kRotationX + 2, 1},
+    {"scale", kScaleX, 3},  {"sx", kScaleX, 1},    {"sy", kScaleX + 1, 1},    {"sz", kScaleX + 2, 1},
+    {"active", kActive, 1}, {"alpha", kAlpha, 1},  {"fov", kFieldOfView, 1},
 };
 
 // A key is its time, then one value or one for each channel, then perhaps an ease.
-std::vector<Clip::Key> ReadKeys(const Json& json, const Property& property, size_t component, Ease usualEase) {
+std::vector<Clip::Key> ReadKeys(const Json& json, const Property& property, size_t component,
+                                Ease usualEase) {
     std::vector<Clip::Key> keys;
     for (const Json& item : json.Items()) {
         std::vector<Json> fields = item.Items();
@@ -49,8 +50,10 @@ std::vector<Clip::Key> ReadKeys(const Json& json, const Property& property, size
             ease = fields.back().As<Ease>();
             fields.pop_back();
         }
-        item.Require(fields.size() == 2 || fields.size() == 1 + property.width, "has the wrong number of values");
-        keys.push_back({fields[0].As<float>(), fields[fields.size() == 2 ? 1 : 1 + component].As<float>(), ease});
+        item.Require(fields.size() == 2 || fields.size() == 1 + property.width,
+                     "has the wrong number of values");
+        keys.push_back(
+            {fields[0].As<float>(), fields[fields.size() == 2 ? 1 : 1 + component].As<float>(), ease});
         item.Require(keys.size() == 1 || keys.back().time > keys[keys.size() - 2].time,
                      "must come after the key before it");
     }
@@ -58,20 +61,24 @@ std::vector<Clip::Key> ReadKeys(const Json& json, const Property& property, size
     return keys;
 }
 
-void AddTrack(ClipSet& set, Clip& clip, const std::string& target, size_t channel, std::vector<Clip::Key> keys) {
-    auto known = std::find_if(set.targets.begin(), set.targets.end(), [&](auto& one) { return one.name == target; });
+void AddTrack(ClipSet& set, Clip& clip, const std::string& target, size_t channel,
+              std::vector<Clip::Key> keys) {
+    auto known =
+        std::find_if(set.targets.begin(), set.targets.end(), [&](auto& one) { return one.name == target; });
     if (known == set.targets.end()) known = set.targets.insert(known, {target});
     known->channels.set(channel);
     clip.length = std::max(clip.length, keys.back().time);
     clip.tracks.push_back({static_cast<size_t>(known - set.targets.begin()), channel, std::move(keys)});
 }
 
-// "head.rot" moves the object "head", "rot" the player's own, and "arm*.rot" both "armR" and its mirror "armL".
+// "head.rot" moves the object "head", "rot" the player's own, and "arm*.rot" both "armR" and its mirror
+// "armL".
 void AddTracks(ClipSet& set, Clip& clip, const std::string& path, const Json& json, Ease ease) {
     const size_t dot = path.rfind('.');
     const std::string target = dot == path.npos ? "" : path.substr(0, dot);
-    const auto* property = std::find_if(std::begin(kProperties), std::end(kProperties),
-                                        [&](const Property& one) { return one.name == path.substr(dot + 1); });
+    const auto* property =
+        std::find_if(std::begin(kProperties), std::end(kProperties),
+                     [&](const Property& one) { return one.name == path.substr(dot + 1); });
     json.Require(property != std::end(kProperties), "is not a property that a clip can move");
     for (size_t i = 0; i < property->width; ++i) {
         const size_t channel = property->firstChannel + i;
@@ -113,10 +120,13 @@ float Clip::Track::Evaluate(float time) const {
     if (next == keys.begin()) return next->value;
     const Key& from = *(next - 1);
     if (next == keys.end() || channel == kActive) return from.value;
-    return Lerp(from.value, next->value, mm::Evaluate(next->ease, (time - from.time) / (next->time - from.time)));
+    return Lerp(from.value, next->value,
+                mm::Evaluate(next->ease, (time - from.time) / (next->time - from.time)));
 }
 
-const ClipSet& ClipSet::Load(std::string_view key) { return LoadArt<ClipSet>("clips", key); }
+const ClipSet& ClipSet::Load(std::string_view key) {
+    return LoadArt<ClipSet>("clips", key);
+}
 
 ClipSet::ClipSet(const Json& json) {
     const auto file = json.As<SetFile>();
@@ -128,7 +138,9 @@ ClipSet::ClipSet(const Json& json) {
     }
     transitions.insert(transitions.end(), file.transitions.begin(), file.transitions.end());
 
-    const auto requireClip = [&](const std::string& name) { json.Require(Find(name), "has no clip \"" + name + "\""); };
+    const auto requireClip = [&](const std::string& name) {
+        json.Require(Find(name), "has no clip \"" + name + "\"");
+    };
     if (!start.empty()) requireClip(start);
     for (const Transition& transition : transitions) {
         if (!transition.from.empty()) requireClip(transition.from);
@@ -137,7 +149,8 @@ ClipSet::ClipSet(const Json& json) {
 }
 
 const Clip* ClipSet::Find(std::string_view name) const {
-    const auto found = std::find_if(clips.begin(), clips.end(), [&](const Clip& one) { return one.name == name; });
+    const auto found =
+        std::find_if(clips.begin(), clips.end(), [&](const Clip& one) { return one.name == name; });
     return found == clips.end() ? nullptr : &*found;
 }
 

@@ -11,7 +11,9 @@
 namespace mm {
 namespace {
 
-bool IsRotation(size_t channel) { return channel >= kRotationX && channel < kScaleX; }
+bool IsRotation(size_t channel) {
+    return channel >= kRotationX && channel < kScaleX;
+}
 
 // A UI object moves against its anchors, so that a clip suits every screen.
 vec3 PositionOf(const SceneObject& object) {
@@ -46,8 +48,12 @@ Rig::Values Rig::Measure(const Bone& bone) {
                         : bone.model   ? bone.model->Parameters().tint.a
                         : bone.sprite  ? bone.sprite->color.a
                                        : 1;
-    return {position.x, position.y, position.z, angles.x, angles.y, angles.z, scale.x, scale.y, scale.z,
-            bone.object->IsActive() ? 1.0f : 0.0f, alpha, bone.camera ? bone.camera->fieldOfView : 0};
+    return {position.x, position.y,
+            position.z, angles.x,
+            angles.y,   angles.z,
+            scale.x,    scale.y,
+            scale.z,    bone.object->IsActive() ? 1.0f : 0.0f,
+            alpha,      bone.camera ? bone.camera->fieldOfView : 0};
 }
 
 void Rig::HoldPose() {
@@ -83,7 +89,9 @@ void Rig::Blend(Bone& bone, float weight) {
 
 void Rig::Apply(const Bone& bone) {
     SceneObject& object = *bone.object;
-    const auto moves = [&](size_t x) { return bone.channels[x] || bone.channels[x + 1] || bone.channels[x + 2]; };
+    const auto moves = [&](size_t x) {
+        return bone.channels[x] || bone.channels[x + 1] || bone.channels[x + 2];
+    };
     const auto vector = [&](size_t x) { return vec3(bone.now[x], bone.now[x + 1], bone.now[x + 2]); };
     if (moves(kPositionX)) {
         if (RectTransform* rect = object.FindRect())

@@ -22,7 +22,8 @@ struct SkeletonJoint {
     Color color = kWhite;
     bool additive = false;
 };
-BOOST_DESCRIBE_STRUCT(SkeletonJoint, (), (name, parent, at, rot, scale, hidden, sprite, size, pivot, color, additive))
+BOOST_DESCRIBE_STRUCT(SkeletonJoint, (),
+                      (name, parent, at, rot, scale, hidden, sprite, size, pivot, color, additive))
 
 struct SkeletonFile {
     // The key of its animations in art/clips.

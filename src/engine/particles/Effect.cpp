@@ -5,10 +5,10 @@
 namespace mm {
 
 BOOST_DESCRIBE_STRUCT(EmitterSettings, (),
-                      (delay, duration, loop, prewarm, burst, rate, max, shape, at, radius, box, direction, angle, even,
-                       worldSpace, life, speed, velocity, gravity, drag, orbit, rotation, spin, sprite, size, aspect,
-                       stretch, sizeOverLife, color, color2, colorOverLife, colorOverLife2, additive, facing,
-                       occluded, keepLook))
+                      (delay, duration, loop, prewarm, burst, rate, max, shape, at, radius, box, direction,
+                       angle, even, worldSpace, life, speed, velocity, gravity, drag, orbit, rotation, spin,
+                       sprite, size, aspect, stretch, sizeOverLife, color, color2, colorOverLife,
+                       colorOverLife2, additive, facing, occluded, keepLook))
 BOOST_DESCRIBE_STRUCT(Effect, (), (realTime, emitters))
 
 void EmitterSettings::Check(const Json& json) const {
@@ -18,7 +18,9 @@ void EmitterSettings::Check(const Json& json) const {
     json.Require(burst >= 0 && rate >= 0 && (burst > 0 || rate > 0), "needs a burst or a rate");
 }
 
-const Effect& Effect::Load(std::string_view key) { return LoadArt<Effect>("effects", key); }
+const Effect& Effect::Load(std::string_view key) {
+    return LoadArt<Effect>("effects", key);
+}
 
 Effect::Effect(const Json& json) {
     Read(json, *this);

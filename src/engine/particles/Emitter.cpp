@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kPrewarmStep = 0.1f;
 
-float Age(const Particle& particle) { return 1 - particle.remainingLifetime / particle.startLifetime; }
+float Age(const Particle& particle) {
+    return 1 - particle.remainingLifetime / particle.startLifetime;
+}
 
 // `round` is the share of a full turn about the shape's axis.
 vec3 Heading(const EmitterSettings& settings, float round, Noise& noise) {
@@ -87,7 +89,8 @@ void Emitter::Emit(int count, const mat4& toWorld) {
     const mat4 space = settings.worldSpace ? toWorld : mat4(1);
     const float firstRound = noise.Value();
     for (int i = 0; i < count; ++i) {
-        const float round = settings.even ? firstRound + static_cast<float>(i) / static_cast<float>(count) : noise.Value();
+        const float round =
+            settings.even ? firstRound + static_cast<float>(i) / static_cast<float>(count) : noise.Value();
         const vec3 heading = Heading(settings, round, noise);
         const vec3 place = settings.at + noise.Within(settings.box / 2.0f);
         const float life = pick(settings.life);

@@ -93,12 +93,14 @@ void ParticleSystem::DrawEmitter(RenderPass& pass, const Emitter& emitter, const
     const float scale = LargestScale(space);
     for (const Particle& particle : emitter.particles) {
         const vec3 velocity = space * vec4(particle.velocity, 0);
-        const float turn = glm::radians(emitter.TurnOf(particle, {glm::dot(velocity, right), glm::dot(velocity, up)}));
+        const float turn =
+            glm::radians(emitter.TurnOf(particle, {glm::dot(velocity, right), glm::dot(velocity, up)}));
         const vec2 size = emitter.SizeOf(particle) * scale;
         const float sine = std::sin(turn), cosine = std::cos(turn);
         pass.AddQuad(AtlasTexture(), settings.sprite.Uv(), vec3(space * vec4(particle.position, 1)) + lift,
                      (right * cosine - up * sine) * size.x, (right * sine + up * cosine) * size.y,
-                     Premultiplied(emitter.ColorOf(particle), settings.additive), liesFlat || settings.occluded);
+                     Premultiplied(emitter.ColorOf(particle), settings.additive),
+                     liesFlat || settings.occluded);
     }
 }
 

@@ -26,8 +26,8 @@ public:
     // Raised when nothing more will be emitted and the last particle has ended.
     Event<> stopped;
 
-    // Starts over; particles that are alive fly on. The first appear later in the frame, wherever the object is
-    // by then.
+    // Starts over; particles that are alive fly on. The first appear later in the frame, wherever the object
+    // is by then.
     void Play();
     // Stops emitting.
     void Stop();
@@ -35,7 +35,8 @@ public:
     void Clear();
     bool IsPlaying() const { return playing; }
 
-    // These leave out the emitters that keep their look. With two values, each particle picks one between them.
+    // These leave out the emitters that keep their look. With two values, each particle picks one between
+    // them.
     void SetStartColor(Color color, std::optional<Color> other = std::nullopt);
     void SetColorOverLifetime(const Gradient& gradient, const std::optional<Gradient>& other = std::nullopt);
     void SetSprite(Sprite sprite);

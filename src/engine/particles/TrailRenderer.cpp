@@ -35,7 +35,8 @@ void TrailRenderer::Draw(RenderPass& pass) const {
         const vec3 place = placeOf(i);
         const vec3 along = placeOf(std::min(i + 1, points.size() - 1)) - placeOf(i == 0 ? 0 : i - 1);
         const float worn = Clamp01(points[i].age / seconds);
-        const vec3 side = Normalized(glm::cross(Normalized(along), place - pass.View().eye)) * width / 2.0f * (1 - worn);
+        const vec3 side =
+            Normalized(glm::cross(Normalized(along), place - pass.View().eye)) * width / 2.0f * (1 - worn);
         const auto left = pass.Project(place - side, false), right = pass.Project(place + side, false);
         if (!left || !right) return;
         const PackedColor color = Premultiplied(Evaluate(colors, worn), additive);

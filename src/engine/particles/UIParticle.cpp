@@ -7,7 +7,9 @@
 namespace mm {
 namespace {
 
-mat4 Scaling(vec3 scale) { return Compose(vec3(0), kNoRotation, scale); }
+mat4 Scaling(vec3 scale) {
+    return Compose(vec3(0), kNoRotation, scale);
+}
 
 }  // namespace
 
@@ -35,9 +37,13 @@ float UIParticle::PixelScale() const {
     return scale * (root ? root->ScaleFactor() : 1);
 }
 
-mat4 UIParticle::ToPixels() const { return Node().WorldMatrix() * Scaling({scale, scale, 0}); }
+mat4 UIParticle::ToPixels() const {
+    return Node().WorldMatrix() * Scaling({scale, scale, 0});
+}
 
-mat4 UIParticle::ToParticleWorld() const { return Scaling(vec3(1 / PixelScale())) * ToPixels(); }
+mat4 UIParticle::ToParticleWorld() const {
+    return Scaling(vec3(1 / PixelScale())) * ToPixels();
+}
 
 void UIParticle::Draw(Painter& painter) const {
     for (const Emitter& emitter : system->emitters) {
@@ -47,10 +53,13 @@ void UIParticle::Draw(Painter& painter) const {
         brush.additive = emitter.settings.additive;
         for (const Particle& particle : emitter.particles)
             brush.Turned(emitter.settings.sprite, particle.position, emitter.SizeOf(particle),
-                         -emitter.TurnOf(particle, particle.velocity), emitter.ColorOf(particle) * ShownColor());
+                         -emitter.TurnOf(particle, particle.velocity),
+                         emitter.ColorOf(particle) * ShownColor());
     }
 }
 
-Box UIParticle::Bounds() const { return {vec2(0), Screen().Size()}; }
+Box UIParticle::Bounds() const {
+    return {vec2(0), Screen().Size()};
+}
 
 }  // namespace mm

@@ -26,8 +26,12 @@ Lens Camera::CurrentLens() const {
             .farClip = farClip};
 }
 
-void Camera::OnEnable() { Shared<Stage>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Shared<Stage>().cameras.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Shared<Stage>().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Shared<Stage>().cameras, this);
+}
 
 }  // namespace mm

@@ -42,8 +42,8 @@ Label& FloatingTexts::Show(vec3 position, int number, const FloatingTextStyle& s
 }
 
 int FloatingTexts::ShownCount() const {
-    return static_cast<int>(
-        std::count_if(entries.begin(), entries.end(), [](const Entry& one) { return one.anchor->IsActive(); }));
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [](const Entry& one) { return one.anchor->IsActive(); }));
 }
 
 void FloatingTexts::OnDisable() {

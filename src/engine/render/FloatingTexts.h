@@ -25,8 +25,8 @@ struct FloatingTextStyle {
     bool realTime = false;
 };
 
-// Numbers and words that pop up, rise and fade: in the UI when its object is under a canvas, else in the world,
-// facing the camera and over everything. Their labels are used again and again.
+// Numbers and words that pop up, rise and fade: in the UI when its object is under a canvas, else in the
+// world, facing the camera and over everything. Their labels are used again and again.
 class FloatingTexts : public Component {
 public:
     // `position` is in the world: pixels, under a canvas. The text may have a label's tags.

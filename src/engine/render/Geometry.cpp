@@ -28,14 +28,22 @@ WeldKey KeyOf(vec3 position) {
     return {RoundToInt(cell.x), RoundToInt(cell.y), RoundToInt(cell.z)};
 }
 
-vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+vec2 Direction(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
 
-float Fraction(int step, int steps) { return static_cast<float>(step) / static_cast<float>(steps); }
+float Fraction(int step, int steps) {
+    return static_cast<float>(step) / static_cast<float>(steps);
+}
 
-float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(vec2 a, vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // The unit vector to the right of an edge.
-vec2 RightOf(vec2 from, vec2 to) { return Normalized({to.y - from.y, from.x - to.x, 0}); }
+vec2 RightOf(vec2 from, vec2 to) {
+    return Normalized({to.y - from.y, from.x - to.x, 0});
+}
 
 // A point of a flat line, with the normal of the surface there.
 struct Station {
@@ -110,7 +118,8 @@ void AddFace(Geometry& geometry, std::span<const vec2> outline, float z, float f
         if (Cross(b - a, c - b) <= 0) return false;
         for (size_t other = i + 3; other < i + left.size(); ++other) {
             const vec2 p = at(other);
-            if (Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0) return false;
+            if (Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0)
+                return false;
         }
         return true;
     };
@@ -141,7 +150,8 @@ void AddRing(std::vector<Point>& rows, vec4 centre, vec3 along, vec3 across, flo
 
 void Geometry::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const vec3 pa = points[a].position, pb = points[b].position, pc = points[c].position;
-    if (std::min({glm::distance(pa, pb), glm::distance(pb, pc), glm::distance(pc, pa)}) < kWeldDistance) return;
+    if (std::min({glm::distance(pa, pb), glm::distance(pb, pc), glm::distance(pc, pa)}) < kWeldDistance)
+        return;
     const vec3 outward = points[a].normal + points[b].normal + points[c].normal;
     if (glm::dot(glm::cross(pb - pa, pc - pa), outward) < 0) std::swap(b, c);
     indices.insert(indices.end(), {a, b, c});
@@ -174,7 +184,8 @@ void Geometry::Roughen(float amount, std::uint32_t seed) {
     Noise noise(seed);
     std::map<WeldKey, vec3> offsets;
     for (Point& point : points)
-        point.position += offsets.try_emplace(KeyOf(point.position), noise.Within(vec3(amount))).first->second;
+        point.position +=
+            offsets.try_emplace(KeyOf(point.position), noise.Within(vec3(amount))).first->second;
 }
 
 void Geometry::Facet() {
@@ -215,7 +226,8 @@ Geometry Geometry::Hull() const {
 }
 
 int Detail::Edges(float radius, float degrees) const {
-    const float needed = std::clamp<float>(kPi * std::sqrt(radius / (2 * tolerance)), kFewestEdges, kMostEdges);
+    const float needed =
+        std::clamp<float>(kPi * std::sqrt(radius / (2 * tolerance)), kFewestEdges, kMostEdges);
     return std::max(1, RoundToInt((sides > 0 ? static_cast<float>(sides) : needed) * degrees / 360));
 }
 
@@ -223,7 +235,8 @@ namespace geometry {
 
 Geometry Ellipsoid(vec3 radii, Detail detail) {
     std::vector<Station> profile;
-    AddArc(profile, {0, 0}, 1, {-90, 90}, std::max(2, detail.Edges(std::max({radii.x, radii.y, radii.z}), 180)));
+    AddArc(profile, {0, 0}, 1, {-90, 90},
+           std::max(2, detail.Edges(std::max({radii.x, radii.y, radii.z}), 180)));
     Geometry result = Revolve(profile, detail.Edges(std::max(radii.x, radii.z)));
     result.Transform(Compose(vec3(0), kNoRotation, radii));
     return result;

@@ -36,6 +36,8 @@ mat4 Lens::ViewProjection(vec2 screenSize) const {
     return projection * Compose(back * -eye, back, vec3(1));
 }
 
-float FocalLength(float degrees, float pixels) { return pixels / 2 / std::tan(glm::radians(degrees / 2)); }
+float FocalLength(float degrees, float pixels) {
+    return pixels / 2 / std::tan(glm::radians(degrees / 2));
+}
 
 }  // namespace mm

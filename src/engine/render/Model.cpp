@@ -43,9 +43,11 @@ namespace {
 
 constexpr Color kInk = Rgb(0x1f2246);
 // How far a curve's edges may stray from it, in widths of the outline.
-constexpr float kTolerance = 0.3f;
+constexpr float kTolerance = 0.25f;
 
-std::uint8_t Byte(float unit) { return static_cast<std::uint8_t>(Clamp01(unit) * 255 + 0.5f); }
+std::uint8_t Byte(float unit) {
+    return static_cast<std::uint8_t>(Clamp01(unit) * 255 + 0.5f);
+}
 
 std::array<std::uint8_t, 4> Packed(vec3 color, float glow) {
     return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(glow)};
@@ -99,19 +101,26 @@ void MeasureBounds(Mesh& mesh) {
     }
 }
 
-bool IsLiteral(std::string_view color) { return color.starts_with('#'); }
+bool IsLiteral(std::string_view color) {
+    return color.starts_with('#');
+}
 
-Color Literal(const std::string& color) { return Json::Parse('"' + color + '"', color).As<Color>(); }
+Color Literal(const std::string& color) {
+    return Json::Parse('"' + color + '"', color).As<Color>();
+}
 
 }  // namespace
 
-const Model& Model::Load(std::string_view key) { return LoadArt<Model>("models", key); }
+const Model& Model::Load(std::string_view key) {
+    return LoadArt<Model>("models", key);
+}
 
 Model::Model(const Json& json) {
     const auto file = json.As<modelfile::File>();
     outline = file.outline;
     skins.push_back({"", file.palette});
-    for (const std::string& name : file.skins.IsNull() ? std::vector<std::string>() : file.skins.MemberNames())
+    for (const std::string& name :
+         file.skins.IsNull() ? std::vector<std::string>() : file.skins.MemberNames())
         skins.push_back({name, file.skins[name].Or(file.palette)});
 
     joints.emplace_back();
@@ -129,7 +138,8 @@ Model::Model(const Json& json) {
             if (part.shape.instanced) trimmings.props.push_back({at.model, at.skin, at.joint, at.placement});
             for (const Shadow& shadow : at.model->shadows) {
                 const mat4 placement = at.placement * at.model->RestPose(shadow.joint);
-                trimmings.shadows.push_back({at.joint, placement[3], shadow.radius * LargestScale(placement)});
+                trimmings.shadows.push_back(
+                    {at.joint, placement[3], shadow.radius * LargestScale(placement)});
             }
         };
         Walk(Root(skin), collect);
@@ -148,8 +158,9 @@ void Model::AddJoint(const modelfile::Joint& joint, int parent, std::string side
     if (!joint.side.empty() && joint.side != side) return;
     const float flip = side == "L" ? -1 : 1;
     const int index = static_cast<int>(joints.size());
-    joints.push_back({joint.side.empty() ? joint.name + side : joint.name, parent, joint.at * vec3(flip, 1, 1),
-                      Euler(joint.rot * vec3(1, flip, flip)), joint.scale, joint.hidden});
+    joints.push_back({joint.side.empty() ? joint.name + side : joint.name, parent,
+                      joint.at * vec3(flip, 1, 1), Euler(joint.rot * vec3(1, flip, flip)), joint.scale,
+                      joint.hidden});
     // What hangs on a joint of one side only is taken as it is written.
     if (!joint.side.empty()) side.clear();
     if (joint.shadow > 0) shadows.push_back({index, vec3(0), joint.shadow});
@@ -161,7 +172,8 @@ void Model::AddJoint(const modelfile::Joint& joint, int parent, std::string side
 void Model::AddParts(const std::vector<Shape>& shapes, int joint, const std::string& side) {
     for (const Shape& shape : shapes) {
         if (!shape.side.empty() && shape.side != side) continue;
-        parts.push_back({shape, joint, shape.Placements(), shape.model.empty() ? nullptr : &Load(shape.model)});
+        parts.push_back(
+            {shape, joint, shape.Placements(), shape.model.empty() ? nullptr : &Load(shape.model)});
         if (side == "L")
             for (mat4& placement : parts.back().placements)
                 placement = modelfile::kMirror * placement;
@@ -189,12 +201,17 @@ void Model::Check(const Json& json) const {
     }
 }
 
-int Model::SkinCount() const { return static_cast<int>(skins.size()); }
+int Model::SkinCount() const {
+    return static_cast<int>(skins.size());
+}
 
-std::string_view Model::SkinName(int skin) const { return skins.at(static_cast<size_t>(skin)).name; }
+std::string_view Model::SkinName(int skin) const {
+    return skins.at(static_cast<size_t>(skin)).name;
+}
 
 std::optional<int> Model::FindSkin(std::string_view name) const {
-    const auto found = std::find_if(skins.begin(), skins.end(), [&](const Skin& one) { return one.name == name; });
+    const auto found =
+        std::find_if(skins.begin(), skins.end(), [&](const Skin& one) { return one.name == name; });
     return found == skins.end() ? std::nullopt : std::optional(static_cast<int>(found - skins.begin()));
 }
 
@@ -204,17 +221,21 @@ const Model::Trimmings& Model::TrimmingsOf(int skin) const {
 
 mat4 Model::RestPose(int index) const {
     const Joint& joint = joints[static_cast<size_t>(index)];
-    return index == 0 ? mat4(1) : RestPose(joint.parent) * Compose(joint.position, joint.rotation, joint.scale);
+    return index == 0 ? mat4(1)
+                      : RestPose(joint.parent) * Compose(joint.position, joint.rotation, joint.scale);
 }
 
-Model::Context Model::Root(int skin) const { return {.model = this, .skin = skin}; }
+Model::Context Model::Root(int skin) const {
+    return {.model = this, .skin = skin};
+}
 
 template <class Visit>
 void Model::Walk(const Context& here, Visit& visit) const {
     const std::string& skinName = here.CurrentSkin().name;
     for (const Part& part : parts) {
         const Shape& shape = part.shape;
-        if (!shape.only.empty() && std::find(shape.only.begin(), shape.only.end(), skinName) == shape.only.end())
+        if (!shape.only.empty() &&
+            std::find(shape.only.begin(), shape.only.end(), skinName) == shape.only.end())
             continue;
         // An included model stays in its rest pose.
         const mat4 frame = here.outer ? here.placement * RestPose(part.joint) : mat4(1);
@@ -222,7 +243,9 @@ void Model::Walk(const Context& here, Visit& visit) const {
             Context at = here;
             at.joint = here.outer ? here.joint : part.joint;
             at.placement = frame * placement;
-            at.outline *= shape.outline.value_or(part.included ? 1 : shape.disc || !shape.polygon.empty() ? 0 : outline);
+            at.outline *= shape.outline.value_or(part.included                          ? 1
+                                                 : shape.disc || !shape.polygon.empty() ? 0
+                                                                                        : outline);
             if (part.included) {
                 at.model = part.included;
                 at.skin = part.included->FindSkin(shape.skin.empty() ? skinName : shape.skin).value_or(0);
@@ -249,8 +272,11 @@ std::unique_ptr<Mesh> Model::BuildMesh(int skin, float tolerance) const {
     auto add = [&](const Part& part, const Context& at) {
         if (part.included) return;
         const Shape& shape = part.shape;
-        const auto colorOf = [&](const std::string& name) { return IsLiteral(name) ? Literal(name) : *at.Find(name); };
-        const auto bone = static_cast<std::uint8_t>(std::find(bones.begin(), bones.end(), at.joint) - bones.begin());
+        const auto colorOf = [&](const std::string& name) {
+            return IsLiteral(name) ? Literal(name) : *at.Find(name);
+        };
+        const auto bone =
+            static_cast<std::uint8_t>(std::find(bones.begin(), bones.end(), at.joint) - bones.begin());
         const Geometry upright = shape.Build(tolerance / LargestScale(RestPose(at.joint) * at.placement));
         Geometry placed = upright;
         placed.Transform(at.placement);

@@ -36,14 +36,16 @@ void Multiply(std::vector<mat4>& placements, const std::vector<mat4>& moves) {
     placements = std::move(result);
 }
 
-mat4 Standing(vec3 at, float scale, float turn) { return Compose(at, AngleAxis(turn, kUp), vec3(scale)); }
+mat4 Standing(vec3 at, float scale, float turn) {
+    return Compose(at, AngleAxis(turn, kUp), vec3(scale));
+}
 
 }  // namespace
 
 void Shape::Check(const Json& json) const {
     int kinds = 0;
-    for (const char* kind : {"sphere", "box", "capsule", "cone", "torus", "disc", "cylinder", "lathe", "extrude",
-                             "polygon", "tube", "model"})
+    for (const char* kind : {"sphere", "box", "capsule", "cone", "torus", "disc", "cylinder", "lathe",
+                             "extrude", "polygon", "tube", "model"})
         kinds += json.Has(kind);
     json.Require(kinds == 1, "must be exactly one kind of shape");
     const auto needs = [&](const char* member, bool condition, const char* reason) {
@@ -69,13 +71,15 @@ void Shape::Check(const Json& json) const {
     needs("smooth", smooth <= kMostSmoothing, "must be 4 or less");
     needs("instanced", !model.empty(), "is only for a model");
     for (const auto& copy : copies)
-        needs("copies", copy.size() >= 3 && copy.size() <= 5, "must each be x, y, z and at most a scale and a turn");
+        needs("copies", copy.size() >= 3 && copy.size() <= 5,
+              "must each be x, y, z and at most a scale and a turn");
     json["color"].Require(!model.empty() || !color.empty(), "is missing");
 }
 
 Geometry Shape::Build(float tolerance) const {
     Geometry geometry = Primitive(*this, {tolerance, sides});
-    if (rough > 0) geometry.Roughen(rough, static_cast<std::uint32_t>(RoundToInt(1000 * (at.x + at.y + at.z))));
+    if (rough > 0)
+        geometry.Roughen(rough, static_cast<std::uint32_t>(RoundToInt(1000 * (at.x + at.y + at.z))));
     if (flat || (box && round == 0)) geometry.Facet();
     return geometry;
 }
@@ -99,11 +103,13 @@ std::vector<mat4> Shape::Placements() const {
             for (int i = 0; i < scatter->count; ++i) {
                 vec3 shift = noise.Within(scatter->within);
                 // One copy to each strip along x, which leaves neither heaps nor bare stretches.
-                const float strip = (static_cast<float>(i) + noise.Value()) / static_cast<float>(scatter->count);
+                const float strip =
+                    (static_cast<float>(i) + noise.Value()) / static_cast<float>(scatter->count);
                 shift.x = Lerp(-scatter->within.x, scatter->within.x, strip);
                 const float size = noise.Range(scatter->scale.x, scatter->scale.y);
                 const float turn = noise.Range(-scatter->turn, scatter->turn);
-                placements.push_back(Standing(vec3(placement[3]) + shift, size, turn) * mat4(glm::mat3(placement)));
+                placements.push_back(Standing(vec3(placement[3]) + shift, size, turn) *
+                                     mat4(glm::mat3(placement)));
             }
         }
     }

@@ -73,9 +73,9 @@ struct Shape : Placement {
     std::vector<mat4> Placements() const;
 };
 BOOST_DESCRIBE_STRUCT(Shape, (Placement),
-                      (sphere, box, capsule, cone, torus, disc, cylinder, lathe, extrude, polygon, tube, model, round,
-                       depth, arc, smooth, sides, flat, rough, color, top, glow, gloss, outline, skin, only,
-                       instanced, around, copies, scatter))
+                      (sphere, box, capsule, cone, torus, disc, cylinder, lathe, extrude, polygon, tube,
+                       model, round, depth, arc, smooth, sides, flat, rough, color, top, glow, gloss, outline,
+                       skin, only, instanced, around, copies, scatter))
 
 struct Joint : Placement {
     std::string name;

@@ -29,7 +29,8 @@ ModelRenderer& AddModel(SceneObject& object, const Model& model) {
     renderer.model = &model;
     renderer.joints.emplace_back(object);
     for (const Model::Joint& joint : std::span(model.Joints()).subspan(1)) {
-        SceneObject& made = renderer.joints[static_cast<size_t>(joint.parent)]->AddChild(joint.name, !joint.hidden);
+        SceneObject& made =
+            renderer.joints[static_cast<size_t>(joint.parent)]->AddChild(joint.name, !joint.hidden);
         made.SetLocalPosition(joint.position).SetLocalRotation(joint.rotation).SetLocalScale(joint.scale);
         renderer.joints.emplace_back(made);
     }

@@ -9,7 +9,7 @@ namespace mm {
 namespace {
 
 // How many outlines fit across and along the screen; the tighter of the two decides their width.
-constexpr vec2 kOutlinesPerScreen{270, 480};
+constexpr vec2 kOutlinesPerScreen{225, 400};
 constexpr int kShadowTexels = 64;
 constexpr float kShadowOpacity = 0.42f;
 // The outer share of a shadow's radius, over which it fades.
@@ -30,7 +30,8 @@ RenderPass::RenderPass() {
         for (int x = 0; x < kShadowTexels; ++x) {
             const float out = glm::length(vec2(x, y) / (kShadowTexels - 1.0f) * 2.0f - 1.0f);
             const float cover = glm::smoothstep(0.0f, kShadowSoftness, 1 - out);
-            shadowTexture.pixels.insert(shadowTexture.pixels.end(), 4, static_cast<std::uint8_t>(cover * 255));
+            shadowTexture.pixels.insert(shadowTexture.pixels.end(), 4,
+                                        static_cast<std::uint8_t>(cover * 255));
         }
     }
 }
@@ -75,7 +76,9 @@ mat4 RenderPass::FacingLens(const mat4& matrix) const {
     return Compose(matrix[3], lens.rotation, scale);
 }
 
-float RenderPass::DistanceTo(const SceneObject& object) const { return (worldToView * MatrixOf(object)[3]).z; }
+float RenderPass::DistanceTo(const SceneObject& object) const {
+    return (worldToView * MatrixOf(object)[3]).z;
+}
 
 bool RenderPass::IsVisible(vec3 centre, float radius) const {
     const vec3 seen = worldToView * vec4(centre, 1);
@@ -120,7 +123,8 @@ void RenderPass::Submit(const Group& group) {
 void RenderPass::AddShadow(vec3 centre, float radius) {
     if (!IsVisible(centre, radius)) return;
     centre.y += kShadowLift;
-    if (const auto quad = Quad({vec2(0), vec2(1)}, centre, kRight * 2.0f * radius, kForward * 2.0f * radius, shadowTint, true))
+    if (const auto quad = Quad({vec2(0), vec2(1)}, centre, kRight * 2.0f * radius, kForward * 2.0f * radius,
+                               shadowTint, true))
         shadows.AddQuad(shadowTexture, clip, *quad);
 }
 
@@ -130,9 +134,10 @@ std::optional<vec3> RenderPass::Project(vec3 point, bool occluded) const {
     return vec3(lens.centre + vec2(seen) * (lens.focalLength / seen.z), occluded ? lens.Depth(seen.z) : -1);
 }
 
-void RenderPass::AddQuad(const Texture& texture, Box uv, vec3 centre, vec3 across, vec3 along, PackedColor color,
-                         bool occluded) {
-    if (const auto quad = Quad(uv, centre, across, along, color, occluded)) sprites.AddQuad(texture, clip, *quad);
+void RenderPass::AddQuad(const Texture& texture, Box uv, vec3 centre, vec3 across, vec3 along,
+                         PackedColor color, bool occluded) {
+    if (const auto quad = Quad(uv, centre, across, along, color, occluded))
+        sprites.AddQuad(texture, clip, *quad);
 }
 
 std::optional<std::array<Vertex2D, 4>> RenderPass::Quad(Box uv, vec3 centre, vec3 across, vec3 along,

@@ -38,8 +38,8 @@ public:
     // A soft, level disc.
     void AddShadow(vec3 centre, float radius);
 
-    // The pixel on which a sprite's corner falls, and as z its depth; nothing if it is behind the lens. One that
-    // is not `occluded` shows through every mesh.
+    // The pixel on which a sprite's corner falls, and as z its depth; nothing if it is behind the lens. One
+    // that is not `occluded` shows through every mesh.
     std::optional<vec3> Project(vec3 point, bool occluded) const;
     // Takes corners placed by Project.
     DrawList& Sprites() { return sprites; }
@@ -55,8 +55,8 @@ private:
         std::vector<MeshPose> poses;
     };
 
-    std::optional<std::array<Vertex2D, 4>> Quad(Box uv, vec3 centre, vec3 across, vec3 along, PackedColor color,
-                                                bool occluded) const;
+    std::optional<std::array<Vertex2D, 4>> Quad(Box uv, vec3 centre, vec3 across, vec3 along,
+                                                PackedColor color, bool occluded) const;
     Group& GroupFor(const Mesh& mesh, Finish finish);
     void Submit(const Group& group);
 

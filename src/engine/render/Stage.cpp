@@ -14,7 +14,8 @@ void Stage::DrawRenderers(Filter isShown) {
     queue.clear();
     for (const Renderer* renderer : renderers)
         if (isShown(renderer->Node()))
-            queue.push_back({renderer, renderer->sortingOrder, pass.DistanceTo(renderer->Node()), queue.size()});
+            queue.push_back(
+                {renderer, renderer->sortingOrder, pass.DistanceTo(renderer->Node()), queue.size()});
     std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
         return std::tie(a.order, b.distance, a.sequence) < std::tie(b.order, a.distance, b.sequence);
     });
@@ -23,7 +24,8 @@ void Stage::DrawRenderers(Filter isShown) {
 }
 
 void Stage::DrawWorld(DrawList& list) {
-    const auto base = std::find_if(cameras.rbegin(), cameras.rend(), [](auto* one) { return !one->isOverlay; });
+    const auto base =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](auto* one) { return !one->isOverlay; });
     if (base == cameras.rend()) return;
 
     const Box screen{vec2(0), list.screenSize};

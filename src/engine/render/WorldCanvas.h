@@ -6,11 +6,12 @@ namespace mm {
 
 struct UiScope;
 
-// Shows the images and labels on and below its object in the world, such as a health bar. They are laid out in
-// canvas units, so the object is scaled down. It takes no touches and runs no layout groups.
+// Shows the images and labels on and below its object in the world, such as a health bar. They are laid out
+// in canvas units, so the object is scaled down. It takes no touches and runs no layout groups.
 class WorldCanvas : public Renderer {
 public:
-    // At this scale a canvas unit is about as large as on the screen's canvases, for a thing the battle's size.
+    // At this scale a canvas unit is about as large as on the screen's canvases, for a thing the battle's
+    // size.
     static constexpr float kUsualScale = 1.0f / 200;
 
     // Else it lies in its object's x-y plane.

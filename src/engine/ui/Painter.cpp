@@ -58,7 +58,13 @@ Painter::Painter(DrawList& list, const RectTransform& rect, const UiScope& scope
     : Painter(list, Frame::OnCanvas(rect.Node().WorldMatrix()), rect.LocalBox(), scope) {}
 
 Painter::Painter(DrawList& list, const Frame& frame, Box localBox, const UiScope& scope)
-    : list(list), texture(AtlasTexture()), scope(scope), localBox(localBox), origin(frame.origin), right(frame.right), up(frame.up) {}
+    : list(list),
+      texture(AtlasTexture()),
+      scope(scope),
+      localBox(localBox),
+      origin(frame.origin),
+      right(frame.right),
+      up(frame.up) {}
 
 float Painter::PixelsPerUnit() const {
     return std::sqrt(std::abs(right.x * up.y - right.y * up.x));
@@ -153,8 +159,8 @@ void Painter::Emit(std::span<const Corner> corners, Color color, vec2 ramp) {
         vertices[i] = {place, corners[i].uv, plain, ramp, place.z};
         if (shade && !localBox.IsEmpty()) {
             const vec2 across = (corners[i].position - localBox.min) / localBox.Size();
-            vertices[i].color =
-                Premultiplied(color * Lerp(shade->atMin, shade->atMax, Clamp01(across[shade->axis])), additive);
+            vertices[i].color = Premultiplied(
+                color * Lerp(shade->atMin, shade->atMax, Clamp01(across[shade->axis])), additive);
         }
     }
     list.AddTriangles(texture, {{0, 0}, list.screenSize}, std::span(vertices).first(corners.size()),

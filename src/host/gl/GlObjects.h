@@ -48,7 +48,8 @@ void Scissor(Box box);
 // Colours are premultiplied.
 void SetBlending(bool on);
 
-// art/shaders/<name>.vert and .frag, with the macro `definition` if there is one. Throws when they do not compile.
+// art/shaders/<name>.vert and .frag, with the macro `definition` if there is one. Throws when they do not
+// compile.
 class Program {
 public:
     explicit Program(std::string_view name, std::string_view definition = {});

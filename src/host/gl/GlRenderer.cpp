@@ -46,7 +46,8 @@ GlRenderer::~GlRenderer() = default;
 int GlRenderer::Draw(const DrawList& list) {
     passes->size = list.screenSize;
     glViewport(0, 0, list.screenSize.x, list.screenSize.y);
-    const auto* world = list.commands.empty() ? nullptr : std::get_if<DrawList::Begin3D>(&list.commands.front());
+    const auto* world =
+        list.commands.empty() ? nullptr : std::get_if<DrawList::Begin3D>(&list.commands.front());
     if (!world || world->background.a < 1) {
         glDisable(GL_SCISSOR_TEST);
         glClearColor(list.background.r, list.background.g, list.background.b, 1);

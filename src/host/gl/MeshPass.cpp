@@ -54,8 +54,8 @@ void MeshPass::Draw(const DrawList::MeshBatch& batch) {
     } else {
         glUniformMatrix3x4fv(shader.bones, poseCount, GL_FALSE, &poses[batch.firstPose][0].x);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
-                            isRigid ? poseCount : 1);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT,
+                            nullptr, isRigid ? poseCount : 1);
 }
 
 void MeshPass::Bind(const Mesh& mesh) {

@@ -6,8 +6,8 @@
 
 namespace mm::gl {
 
-// The multisampled surface, with depth, on which the 3D parts of a frame are drawn before they go on the screen.
-// The UI has smooth edges of its own and never pays for it.
+// The multisampled surface, with depth, on which the 3D parts of a frame are drawn before they go on the
+// screen. The UI has smooth edges of its own and never pays for it.
 class Target3D {
 public:
     Target3D();
