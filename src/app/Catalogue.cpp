@@ -3,11 +3,15 @@
 #include "app/ManagersScene.h"
 #include "app/loading/LoadingLayout.h"
 #include "model/Elements.h"
+#include "model/content/GameContent.h"
+#include "services/LocalServices.h"
 #include "widgets/theme/Style.h"
 
 namespace mm {
 
 void RegisterCatalogue(AssetStore& store) {
+    ProvideLocalServices();
+    GameContent::Load(store);
     store.Register(kTextSettings, theme::MakeTextSettings);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
     RegisterElements(store);

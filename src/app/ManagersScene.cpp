@@ -2,6 +2,8 @@
 
 #include "app/loading/LoadingLayout.h"
 #include "flow/RoutemarkRuntimeController.h"
+#include "model/startup/GameManager.h"
+#include "model/startup/SessionCounter.h"
 #include "toolkit/audio/AudioManager.h"
 
 namespace mm {
@@ -20,6 +22,8 @@ void AddScreenFlow(SceneObject& scene) {
 void BuildManagersScene(SceneObject& scene) {
     AddScreenFlow(scene);
     AddAudioManager(scene);
+    scene.AddChild("Game Manager").Add<GameManager>();
+    scene.AddChild("Session Counter").Add<SessionCounter>();
 }
 
 }  // namespace mm

@@ -1,8 +1,10 @@
 #include "app/loading/LoadingLayout.h"
 
+#include "app/loading/GameLoadingHandle.h"
 #include "engine/core/Time.h"
 #include "flow/GameCommand.h"
-#include "model/Elements.h"
+#include "model/startup/LocalDataLoader.h"
+#include "model/startup/RemoteServicesLoader.h"
 #include "widgets/theme/Theme.h"
 
 namespace mm {
@@ -78,7 +80,9 @@ void BuildLoadingOverlays(SceneObject& root) {
 }
 
 void BuildLoadingElement(SceneObject& root) {
-    FlowObservable::Event<GameLoadingElement>().OnActive.Subscribe(root, GameCommand::ShowProgress);
+    root.Add<GameLoadingHandle>().importantData = {
+        root.AddChild("Local Data").Add<LocalDataLoader>(),
+        root.AddChild("Remote Services").Add<RemoteServicesLoader>()};
 }
 
 }  // namespace mm
