@@ -1,0 +1,71 @@
+#include "minigame/board/EffectBlocks.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace mm {
+namespace {
+
+float Within(vec2 range) {
+    return Random::Range(range.x, range.y);
+}
+
+}  // namespace
+
+void BaseEffectBlock::OnCreate() {
+    Node().Get<Collider>().triggerEntered.Subscribe(*this, &BaseEffectBlock::OnTriggerEnter);
+}
+
+void BaseEffectBlock::OnTriggerEnter(Collider& visitor) {
+    Ball* ball = inGameBalls->GetBall(visitor.InstanceId());
+    if (!ball) return;
+    OnBallEnter(*ball);
+    ballEntered.Raise(ball->GetBodyInfo().position);
+}
+
+void MultiplyEffectBlock::OnEnable() {
+    value = Random::Range(randomValue.x, randomValue.y + 1);
+}
+
+void MultiplyEffectBlock::OnBallEnter(Ball& ball) {
+    const LayerMask layers = ball.IgnoreLayer(Node().Layer());
+    inGameBalls->PlayMultipleAudioCue(Node().Position());
+
+    const InGameConfig& config = inGameBalls->Config();
+    const Ball::BodyInfo parent = ball.GetBodyInfo();
+    const vec3 heading = Normalized(parent.velocity);
+    const float fan = Within(config.angleRandom) * static_cast<float>(value);
+    for (int i = 1; i < value; ++i) {
+        const float angle = fan * static_cast<float>(i) / static_cast<float>(value - 1) - fan / 2;
+        const vec3 position = parent.position + AngleAxis(angle, kUp) * heading * Within(config.posSpawnRandom);
+        inGameBalls->SpawnBall(position, parent.velocity * Within(config.velocitySpawnRandom), layers);
+    }
+}
+
+void BounceEffectBlock::OnBallEnter(Ball& ball) {
+    const vec3 direction = AngleAxis(Within(forceDirection), kForward) * Node().Up();
+    inGameBalls->SetBounce(ball, Node().Layer(), vec3(direction.x, direction.y, 0) * forceLength);
+}
+
+void MoveEffectBlock::OnCreate() {
+    BaseEffectBlock::OnCreate();
+    originPosition = Node().LocalPosition();
+}
+
+void MoveEffectBlock::OnEnable() {
+    isMoving = true;
+    Node().SetLocalPosition(originPosition);
+}
+
+void MoveEffectBlock::Update() {
+    if (!isMoving) return;
+    vec3 position = Node().LocalPosition();
+    const float unlimited = position.x + speed * Time::Delta();
+    position.x = std::clamp(unlimited, xLimit.x, xLimit.y);
+    if (position.x != unlimited) speed = -speed;
+    Node().SetLocalPosition(position);
+}
+
+}  // namespace mm
