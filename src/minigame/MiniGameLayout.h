@@ -12,7 +12,7 @@ struct BoardView {
     quat rotation;
 };
 
-// The pose from which a camera with that vertical field of view frames the board on screens from 9:19.5 to
+// The pose from which a camera with that VerticalFieldOfView() frames the board on screens from 9:19.5 to
 // 3:4. The top ninth of the screen is left to the HUD.
 BoardView MiniGameCameraPose(float fieldOfView);
 

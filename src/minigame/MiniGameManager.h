@@ -14,7 +14,7 @@ namespace mm {
 class Animator;
 class Camera;
 class InGameBalls;
-class WorldText;
+class Label;
 
 // Reach these with Shared<MiniGameChannels>().
 struct MiniGameChannels {
@@ -51,8 +51,8 @@ public:
     // The velocity of a fired ball, in the world.
     vec3 gunForce{0, 0, 2};
 
-    Ref<WorldText> ballCountText;
-    Ref<WorldText> scoreText;
+    Ref<Label> ballCountText;
+    Ref<Label> scoreText;
 
     // Sets up a drop with that many shots.
     void RPGGameEnd(int ballCount);
@@ -86,6 +86,8 @@ private:
     float lastInputPositionX = 0;
     float targetPositionX = 0;
     bool noneControlling = true;
+    // The finger went down on the UI, and steers nothing until it lifts.
+    bool isPressOnUi = false;
     bool isCompleted = true;
     bool isPlaying = false;
 };

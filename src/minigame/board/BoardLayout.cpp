@@ -2,12 +2,14 @@
 
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
+#include "engine/render/ModelRenderer.h"
+#include "minigame/Dressing.h"
 #include "minigame/board/EffectBlocks.h"
-#include "minigame/board/Field.h"
 
 namespace mm {
 namespace {
 
+using namespace dressing;
 using namespace field;
 
 // So thick that no press of balls pushes one through.
@@ -19,6 +21,9 @@ constexpr float kSurfaceReach = 30;
 constexpr float kTriggerInset = 0.15f;
 constexpr float kTriggerHeight = 0.3f;
 constexpr vec2 kKickTilt{0, 22};
+constexpr float kBounceSoundGap = 0.09f;
+constexpr float kRailEndRadius = 0.16f;
+constexpr theme::TextStyle kGateText{74};
 
 shape::Polygon Rectangle(vec2 low, vec2 high) {
     return {{{low.x, low.y, 0}, {high.x, low.y, 0}, {high.x, high.y, 0}, {low.x, high.y, 0}}};
@@ -62,27 +67,62 @@ Effect& AddBlock(SceneObject& object, const BoardData::Block& block, int layer) 
 void AddGate(SceneObject& object, const BoardData::Gate& gate, int layer) {
     auto& block = AddBlock<MultiplyEffectBlock>(object, gate, layer);
     block.randomValue = {gate.value[0], gate.value[1]};
+
+    const vec2 size = vec2(gate.width, kGateHeight) * kCanvasUnits;
+    block.glass = theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
+    const auto text = theme::Text(AddDecal(object, "Value", kOverBalls), "", kGateText).Size(size.x, size.y).At(0, 8);
+    block.valueText = text;
+    PlayOn(block.ballEntered, text.Node(), "Swell");
+
+    auto& motes = AddEffect(object, "board/gate_motes");
+    for (Emitter& emitter : motes.Emitters())
+        emitter.settings.box.x = gate.width - 2 * kTriggerInset;
+    BurstOn(block.ballEntered, object, "board/pop");
 }
 
 void AddBumper(SceneObject& object, const BoardData::Bumper& bumper) {
     auto& block = AddBlock<BounceEffectBlock>(object, bumper, kBumperLayer);
     block.forceLength = bumper.kick / Time::kFixedDelta;
     block.forceDirection = kKickTilt;
+
+    SceneObject& decal = AddDecal(object, "Pad", kUnderBalls);
+    const vec2 size = vec2(bumper.width, kBumperHeight) * kCanvasUnits;
+    const auto pad = theme::Panel(decal, "board/bumper").Size(size.x, size.y).At(0, -15);
+    theme::Picture(decal, "board/chevrons").At(0, 65).Add<ClipPlayer>(kClips).playOnEnable = "Beckon";
+    PlayOn(block.ballEntered, pad.Node(), "Spring");
+    BurstOn(block.ballEntered, object, "board/kick");
+    block.ballEntered.Subscribe(
+        block, [cue = ThrottledCue("bounce", kBounceSoundGap)](vec3 place) mutable { cue.Play(place); });
+}
+
+void AddKnob(SceneObject& parent, vec2 place, float radius) {
+    AddModel(parent.AddChild("Knob").SetLocalPosition({place, 0}).SetLocalScale(radius), "board/knob");
 }
 
 void AddRail(SceneObject& object, const BoardData::Rail& rail) {
-    for (size_t end = 1; end < rail.size(); ++end)
-        AddCollider(object, kBorderLayer, shape::Capsule{{rail[end - 1], 0}, {rail[end], 0}, kRailRadius});
+    for (size_t end = 1; end < rail.size(); ++end) {
+        const vec3 top{rail[end - 1], 0};
+        const vec3 bottom{rail[end], 0};
+        AddCollider(object, kBorderLayer, shape::Capsule{top, bottom, kRailRadius});
+        SceneObject& bar = object.AddChild("Bar").SetLocalPosition((top + bottom) / 2.0f);
+        bar.SetLocalRotation(LookRotation(kForward, top - bottom)).SetLocalScale({1, glm::distance(top, bottom), 1});
+        AddModel(bar, "board/bar");
+    }
+    for (const vec2 joint : rail)
+        AddKnob(object, joint, kRailEndRadius);
 }
 
 void AddPeg(SceneObject& object, vec2 place) {
     object.SetLocalPosition({place, 0});
     AddCollider(object, kBorderLayer, shape::Circle{kPegRadius});
+    AddKnob(object, vec2(0), kPegRadius);
 }
 
 }  // namespace
 
 void BuildCabinet(SceneObject& root) {
+    AddModel(root.AddChild("Backdrop"), "board/backdrop");
+    AddModel(root.AddChild("Frame"), "board/frame");
     AddWalls(root.AddChild("Walls"));
     AddCollider(root.AddChild("Surface"), kSurfaceLayer, Rectangle(vec2(-kSurfaceReach), vec2(kSurfaceReach)));
 }

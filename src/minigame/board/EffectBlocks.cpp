@@ -4,12 +4,19 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "toolkit/text/IntegerText.h"
 
 namespace mm {
 namespace {
 
 float Within(vec2 range) {
     return Random::Range(range.x, range.y);
+}
+
+Color ColorOf(int multiplier) {
+    if (multiplier < 1 || multiplier > 7) return Rgb(0x00f690);
+    return Rgb(multiplier <= 3 ? 0xffa72d : multiplier <= 5 ? 0xc2e115 : 0x00e40f);
 }
 
 }  // namespace
@@ -27,6 +34,10 @@ void BaseEffectBlock::OnTriggerEnter(Collider& visitor) {
 
 void MultiplyEffectBlock::OnEnable() {
     value = Random::Range(randomValue.x, randomValue.y + 1);
+    IntegerText::SetText(*valueText, value, "X");
+    glass->color = ColorOf(value);
+    for (ParticleSystem* particles : Node().FindAllInChildren<ParticleSystem>())
+        particles->SetStartColor(ColorOf(value));
 }
 
 void MultiplyEffectBlock::OnBallEnter(Ball& ball) {

@@ -4,6 +4,9 @@
 
 namespace mm {
 
+class Graphic;
+class Label;
+
 // Acts on what enters the trigger of its object.
 class BaseEffectBlock : public Component {
 public:
@@ -22,6 +25,9 @@ class MultiplyEffectBlock final : public BaseEffectBlock {
 public:
     // The least and the greatest multiplier; one is drawn each time the block is enabled.
     ivec2 randomValue{2, 2};
+    Ref<Label> valueText;
+    // It takes the multiplier's colour, as do the particle systems below the block.
+    Ref<Graphic> glass;
 
     int Value() const { return value; }
 

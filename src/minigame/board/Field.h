@@ -8,7 +8,7 @@ namespace mm::field {
 
 // Between the side walls, and from the top of the funnel to just below the gun.
 inline constexpr Box kArea{{-4.5f, -4.6f}, {4.5f, 6}};
-inline constexpr float kCeiling = 8.6f;
+inline constexpr float kCeiling = 8.2f;
 // The right half of the funnel: where its slope ends, and how far down its chute goes.
 inline constexpr vec2 kFunnelMouth{1.25f, -6.6f};
 inline constexpr float kChuteEnd = -7.6f;
@@ -18,7 +18,10 @@ inline constexpr float kBallRadius = 0.2f;
 inline constexpr float kRailRadius = 0.11f;
 inline constexpr float kPegRadius = 0.24f;
 inline constexpr float kGateHeight = 0.95f;
-inline constexpr float kBumperHeight = 0.4f;
+inline constexpr float kBumperHeight = 0.56f;
+
+// The order in which flat things cover each other.
+enum DrawOrder { kUnderBalls = -1, kBalls, kSparks, kOverBalls };
 
 inline constexpr int kSurfaceLayer = 8;
 inline constexpr int kBorderLayer = 9;
