@@ -216,7 +216,7 @@ TEST_F(Drop, BallsAddNoDrawCallAndAWaitingBoardAllocatesNothing) {
 using DropSound = MiniGameTest<SoundTest>;
 
 TEST_F(DropSound, HundredsOfPopsAreHeardAndDoNotClip) {
-    AUDIO
+    NewObject().Add<AudioManager>();
     Open(Registered({.gates = {Gate(4, 5), Gate(1, 4), Gate(-2, 4)}}), 6);
     TapAt(0);
     const Heard heard = Hear(5);
