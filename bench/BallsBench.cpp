@@ -111,7 +111,8 @@ void ThousandBalls(benchmark::State& state) {
     state.counters["box2d_ms"] = bareTime / kSteps;
     state.counters["ratio"] = gameTime / bareTime;
     if (game.LiveCount() != kBalls) state.SkipWithError("balls left the bin");
-    if (gameTime > kWorstRatio * bareTime) state.SkipWithError("the game takes over 1.3 times as long as Box2D");
+    if (gameTime > kWorstRatio * bareTime)
+        state.SkipWithError("the game takes over 1.3 times as long as Box2D");
 }
 BENCHMARK(ThousandBalls)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 

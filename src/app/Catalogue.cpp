@@ -2,6 +2,7 @@
 
 #include "app/ManagersScene.h"
 #include "app/loading/LoadingLayout.h"
+#include "minigame/MiniGameLayout.h"
 #include "model/Elements.h"
 #include "model/content/GameContent.h"
 #include "services/LocalServices.h"
@@ -15,6 +16,7 @@ void RegisterCatalogue(AssetStore& store) {
     store.Register(kTextSettings, theme::MakeTextSettings);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
     RegisterElements(store);
+    RegisterMiniGame(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
 }
 

@@ -64,18 +64,19 @@ INSTANTIATE_TEST_SUITE_P(, Boards, testing::ValuesIn(ListAssets("content/boards"
 
 TEST(BoardData, RefusesABoardThatCannotBePlayed) {
     const Json sound = Json::Parse(R"({"gates": [{"at": [0, 0], "width": 2, "value": [2, 3]}]})", "board");
-    for (const auto& [patch, fault] : std::vector<std::pair<std::string, std::string>>{
-             {R"({"gates": []})", "gates: must have 1 to 20"},
-             {R"({"gates": [{"at": [4, 0], "width": 2, "value": [2, 2]}]})", "gates[0].at"},
-             {R"({"gates": [{"at": [0, 0], "width": 2, "value": [3, 2]}]})", "gates[0].value"},
-             {R"({"bumpers": [{"at": [0, 0], "width": 2}]})", "bumpers[0].kick"},
-             {R"({"bumpers": [{"at": [0, 0], "width": 2, "kick": 9, "slide": {"between": [0, 4], "speed": 1}}]})",
-              "bumpers[0].slide"},
-             {R"({"rails": [[[0, 0]]]})", "two points"},
-             {R"({"rails": [[[-2, 0], [2, -0.5]]]})", "downhill"},
-             {R"({"rails": [[[2, 2], [4.5, 0]]]})", "beside the wall"},
-             {R"({"rails": [[[-2, 2], [2, -2]], [[2, 2], [-2, -2]]]})", "rails[1]: leaves no room"},
-             {R"({"rails": [[[0, 2], [0, -2]]], "pegs": [[0.7, 0]]})", "pegs[0]: leaves no room"}})
+    for (
+        const auto& [patch, fault] : std::vector<std::pair<std::string, std::string>>{
+            {R"({"gates": []})", "gates: must have 1 to 20"},
+            {R"({"gates": [{"at": [4, 0], "width": 2, "value": [2, 2]}]})", "gates[0].at"},
+            {R"({"gates": [{"at": [0, 0], "width": 2, "value": [3, 2]}]})", "gates[0].value"},
+            {R"({"bumpers": [{"at": [0, 0], "width": 2}]})", "bumpers[0].kick"},
+            {R"({"bumpers": [{"at": [0, 0], "width": 2, "kick": 9, "slide": {"between": [0, 4], "speed": 1}}]})",
+             "bumpers[0].slide"},
+            {R"({"rails": [[[0, 0]]]})", "two points"},
+            {R"({"rails": [[[-2, 0], [2, -0.5]]]})", "downhill"},
+            {R"({"rails": [[[2, 2], [4.5, 0]]]})", "beside the wall"},
+            {R"({"rails": [[[-2, 2], [2, -2]], [[2, 2], [-2, -2]]]})", "rails[1]: leaves no room"},
+            {R"({"rails": [[[0, 2], [0, -2]]], "pegs": [[0.7, 0]]})", "pegs[0]: leaves no room"}})
         EXPECT_THAT([&] { sound.Patched(Json::Parse(patch, "board")).As<BoardData>(); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)));
 }

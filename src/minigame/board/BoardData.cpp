@@ -33,7 +33,8 @@ struct Obstacle {
 
 float Gap(const Obstacle& a, const Obstacle& b) {
     if (a.Divides(b) && b.Divides(a)) return 0;
-    return std::min({a.DistanceTo(b.top), a.DistanceTo(b.bottom), b.DistanceTo(a.top), b.DistanceTo(a.bottom)}) -
+    return std::min(
+               {a.DistanceTo(b.top), a.DistanceTo(b.bottom), b.DistanceTo(a.top), b.DistanceTo(a.bottom)}) -
            a.radius - b.radius;
 }
 
@@ -47,14 +48,16 @@ std::vector<Obstacle> ObstaclesOf(const BoardData& board, const Json& json) {
             obstacles.push_back({rail[end - 1], rail[end], field::kRailRadius, i, place});
     }
     for (size_t i = 0; i < board.pegs.size(); ++i)
-        obstacles.push_back(
-            {board.pegs[i], board.pegs[i], field::kPegRadius, board.rails.size() + i, json["pegs"].Items()[i]});
+        obstacles.push_back({board.pegs[i], board.pegs[i], field::kPegRadius, board.rails.size() + i,
+                             json["pegs"].Items()[i]});
     return obstacles;
 }
 
 void CheckAlone(const Obstacle& obstacle) {
     const auto& [top, bottom, radius, piece, place] = obstacle;
-    const auto clearsWalls = [&](vec2 end) { return field::kArea.max.x - std::abs(end.x) - radius >= kLeastGap; };
+    const auto clearsWalls = [&](vec2 end) {
+        return field::kArea.max.x - std::abs(end.x) - radius >= kLeastGap;
+    };
     place.Require(field::kArea.Contains(top) && field::kArea.Contains(bottom), "must lie in the field");
     place.Require(top.y - bottom.y >= kLeastSlope * std::abs(top.x - bottom.x), "must run steeply downhill");
     place.Require(clearsWalls(bottom) && (clearsWalls(top) || std::abs(top.x) == field::kArea.max.x),
@@ -64,13 +67,17 @@ void CheckAlone(const Obstacle& obstacle) {
 }  // namespace
 
 void BoardData::Block::Check(const Json& json) const {
-    const auto fitsAt = [&](float x) { return field::kArea.Contains({std::abs(x) + width / 2 - 1e-3f, at.y}); };
+    const auto fitsAt = [&](float x) {
+        return field::kArea.Contains({std::abs(x) + width / 2 - 1e-3f, at.y});
+    };
     json["width"].Require(width >= 1, "must be 1 or more");
     json["at"].Require(fitsAt(at.x), "must keep the block in the field");
     if (!slide) return;
     json["slide"].Require(slide->speed != 0, "needs a speed");
-    json["slide"].Require(slide->between.x <= at.x && at.x <= slide->between.y, "must pass the block's place");
-    json["slide"].Require(fitsAt(slide->between.x) && fitsAt(slide->between.y), "must keep the block in the field");
+    json["slide"].Require(slide->between.x <= at.x && at.x <= slide->between.y,
+                          "must pass the block's place");
+    json["slide"].Require(fitsAt(slide->between.x) && fitsAt(slide->between.y),
+                          "must keep the block in the field");
 }
 
 void BoardData::Gate::Check(const Json& json) const {

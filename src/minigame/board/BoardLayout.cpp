@@ -70,7 +70,8 @@ void AddGate(SceneObject& object, const BoardData::Gate& gate, int layer) {
 
     const vec2 size = vec2(gate.width, kGateHeight) * kCanvasUnits;
     block.glass = theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
-    const auto text = theme::Text(AddDecal(object, "Value", kOverBalls), "", kGateText).Size(size.x, size.y).At(0, 8);
+    const auto text =
+        theme::Text(AddDecal(object, "Value", kOverBalls), "", kGateText).Size(size.x, size.y).At(0, 8);
     block.valueText = text;
     PlayOn(block.ballEntered, text.Node(), "Swell");
 
@@ -105,7 +106,8 @@ void AddRail(SceneObject& object, const BoardData::Rail& rail) {
         const vec3 bottom{rail[end], 0};
         AddCollider(object, kBorderLayer, shape::Capsule{top, bottom, kRailRadius});
         SceneObject& bar = object.AddChild("Bar").SetLocalPosition((top + bottom) / 2.0f);
-        bar.SetLocalRotation(LookRotation(kForward, top - bottom)).SetLocalScale({1, glm::distance(top, bottom), 1});
+        bar.SetLocalRotation(LookRotation(kForward, top - bottom))
+            .SetLocalScale({1, glm::distance(top, bottom), 1});
         AddModel(bar, "board/bar");
     }
     for (const vec2 joint : rail)
@@ -124,7 +126,8 @@ void BuildCabinet(SceneObject& root) {
     AddModel(root.AddChild("Backdrop"), "board/backdrop");
     AddModel(root.AddChild("Frame"), "board/frame");
     AddWalls(root.AddChild("Walls"));
-    AddCollider(root.AddChild("Surface"), kSurfaceLayer, Rectangle(vec2(-kSurfaceReach), vec2(kSurfaceReach)));
+    AddCollider(root.AddChild("Surface"), kSurfaceLayer,
+                Rectangle(vec2(-kSurfaceReach), vec2(kSurfaceReach)));
 }
 
 void BuildBoard(SceneObject& root, const BoardData& board) {

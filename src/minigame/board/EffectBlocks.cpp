@@ -50,7 +50,8 @@ void MultiplyEffectBlock::OnBallEnter(Ball& ball) {
     const float fan = Within(config.angleRandom) * static_cast<float>(value);
     for (int i = 1; i < value; ++i) {
         const float angle = fan * static_cast<float>(i) / static_cast<float>(value - 1) - fan / 2;
-        const vec3 position = parent.position + AngleAxis(angle, kUp) * heading * Within(config.posSpawnRandom);
+        const vec3 position =
+            parent.position + AngleAxis(angle, kUp) * heading * Within(config.posSpawnRandom);
         inGameBalls->SpawnBall(position, parent.velocity * Within(config.velocitySpawnRandom), layers);
     }
 }
