@@ -32,6 +32,11 @@ std::string DesktopOs::DeviceId() const {
                        std::hash<std::string>()("marblemarch" + ReadFile("/etc/machine-id").value_or("")));
 }
 
+std::string DesktopOs::Language() const {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    return locales && locales->language ? locales->language : "en";
+}
+
 bool DesktopOs::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }

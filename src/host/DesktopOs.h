@@ -9,6 +9,7 @@ public:
     double UnixTime() const override;
     bool IsNetworkReachable() const override;
     std::string DeviceId() const override;
+    std::string Language() const override;
     bool OpenUrl(const std::string& url) override;
 };
 

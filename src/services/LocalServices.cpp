@@ -1,6 +1,12 @@
 #include "services/LocalServices.h"
 
 #include "engine/core/Shared.h"
+#include "services/ads/local/LocalAdPlugin.h"
+#include "services/ads/local/LocalConsentModule.h"
+#include "services/ads/local/LocalDirectAdsSdk.h"
+#include "services/ads/local/LocalMediationSdk.h"
+#include "services/attribution/AttributionSdk.h"
+#include "services/overlay/LocalToast.h"
 #include "services/analytics/LocalAnalyticsSdk.h"
 #include "services/android/LocalAndroidBridge.h"
 #include "services/http/CurlHttpClient.h"
@@ -19,8 +25,18 @@ void ProvideUnlessPresent() {
 void ProvideLocalServices() {
     ProvideUnlessPresent<IAnalyticsSdk, LocalAnalyticsSdk>();
     ProvideUnlessPresent<IRemoteConfig, LocalRemoteConfig>();
-    ProvideUnlessPresent<IAndroidBridge, LocalAndroidBridge>();
+    if (!FindShared<IAndroidBridge>()) {
+        auto& bridge = Provide<IAndroidBridge, LocalAndroidBridge>();
+        InstallLocalToast(bridge);
+        InstallLocalAdPlugin(bridge);
+    }
     ProvideUnlessPresent<IHttpClient, CurlHttpClient>();
+
+    Shared<LocalAdSettings>();  // Read now, so that a bad one stops the start.
+    ProvideUnlessPresent<IMediationSdk, LocalMediationSdk>();
+    ProvideUnlessPresent<IDirectAdsSdk, LocalDirectAdsSdk>();
+    ProvideUnlessPresent<IConsentModule, LocalConsentModule>();
+    ProvideUnlessPresent<IAttributionSdk, LocalAttributionSdk>();
 }
 
 }  // namespace mm

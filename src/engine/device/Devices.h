@@ -29,6 +29,8 @@ public:
     virtual double UnixTime() const = 0;
     virtual bool IsNetworkReachable() const = 0;
     virtual std::string DeviceId() const = 0;
+    // The user's language as an ISO 639 code, such as "en".
+    virtual std::string Language() const = 0;
     // Hands the address to the system's browser; false when that failed.
     virtual bool OpenUrl(const std::string& url) = 0;
 };

@@ -27,11 +27,13 @@ struct VirtualScreen final : IScreen {
 struct VirtualOperatingSystem final : IOperatingSystem {
     double unixTimeAtLaunch = 1'767'268'800;  // Noon on 1 January 2026.
     bool networkReachable = true;
+    std::string language = "en";
     std::vector<std::string> openedUrls;
 
     double UnixTime() const override { return unixTimeAtLaunch + Time::RealNow(); }
     bool IsNetworkReachable() const override { return networkReachable; }
     std::string DeviceId() const override { return "virtual-device"; }
+    std::string Language() const override { return language; }
     bool OpenUrl(const std::string& url) override {
         openedUrls.push_back(url);
         return true;

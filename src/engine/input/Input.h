@@ -33,8 +33,8 @@ using Report = std::variant<Press, Move, Lift, Wheel, Typed, Key>;
 
 }  // namespace input
 
-// The one finger, the wheel and the keys, as they stand in this frame. Reach it with Shared<Input>().
-class Input {
+// The one finger, the wheel and the keys, as they stand in this frame.
+class InputState {
 public:
     vec2 Pointer() const { return pointer; }
     bool IsHeld() const { return held; }
@@ -45,12 +45,9 @@ public:
     bool WasKeyPressed(input::Key key) const { return (frame.keys & Bit(key)) != 0; }
     const std::string& TypedText() const { return frame.typed; }
 
-    // For devices: the report takes effect in the next frame.
-    void Post(input::Report report) { pending.push_back(std::move(report)); }
-    // For the engine.
-    void BeginFrame();
-
 private:
+    friend class Input;
+
     struct Happenings {
         bool pressed = false;
         bool lifted = false;
@@ -67,10 +64,33 @@ private:
     void Apply(const input::Typed& typed);
     void Apply(input::Key key);
 
-    std::vector<input::Report> pending;
     Happenings frame;
     vec2 pointer{0};
     bool held = false;
+};
+
+// The input as the game sees it. Reach it with Shared<Input>().
+class Input : public InputState {
+public:
+    // While one exists, the game sees no input: for what covers the whole game. The UI still follows the finger.
+    class [[nodiscard]] Capture {
+    public:
+        Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        ~Capture();
+    };
+    const InputState& Uncaptured() const { return actual; }
+
+    // For devices: the report takes effect in the next frame.
+    void Post(input::Report report) { pending.push_back(std::move(report)); }
+    // For the engine.
+    void BeginFrame();
+
+private:
+    std::vector<input::Report> pending;
+    InputState actual;
+    int captures = 0;
 };
 
 }  // namespace mm

@@ -40,7 +40,7 @@ SceneObject* PointerRouter::Receiver(SceneObject* hit) {
 }
 
 void PointerRouter::Update(Ui& ui) {
-    const Input& input = Shared<Input>();
+    const InputState& input = Shared<Input>().Uncaptured();
     pointer.delta = input.Pointer() - std::exchange(pointer.position, input.Pointer());
     if (input.WasPressed())
         Press(ui.HitTest(pointer.position));

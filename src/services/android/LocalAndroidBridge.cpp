@@ -25,6 +25,10 @@ AndroidValue NewStatFs(const AndroidArguments& arguments) {
 AndroidRef NewActivity() {
     auto activity = std::make_shared<AndroidProxy>("android.app.Activity");
     activity->Define("getApplication", Returning(std::make_shared<AndroidProxy>("android.app.Application")));
+    // Here the main thread is also the UI thread.
+    activity->Define("runOnUiThread", [](const AndroidArguments& arguments) {
+        return std::get<AndroidRef>(arguments.at(0))->Invoke("run", {});
+    });
     return activity;
 }
 
