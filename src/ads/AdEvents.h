@@ -23,7 +23,8 @@ struct AdErrorContent {
 };
 
 struct AdDisplayFailContent {
-    std::string adFormat{}, adPlatform{}, adSource{}, adUnitName{}, mediationErrorInfo{}, networkErrorInfo{}, placement{};
+    std::string adFormat{}, adPlatform{}, adSource{}, adUnitName{}, mediationErrorInfo{}, networkErrorInfo{},
+        placement{};
 };
 
 // What happens to the ads of every source, raised on the main thread. Reach it with Shared.

@@ -11,20 +11,27 @@
 
 namespace mm {
 
-BOOST_DESCRIBE_ENUM(AdsStatus, NONE, LOADING, READY, SHOWING, WAIT_LOADING, LOAD_FAILED, FAILED_TO_DISPLAY, HIDING)
+BOOST_DESCRIBE_ENUM(AdsStatus, NONE, LOADING, READY, SHOWING, WAIT_LOADING, LOAD_FAILED, FAILED_TO_DISPLAY,
+                    HIDING)
 
 namespace {
 
-InAppAdvertisingEvent& Events() { return Shared<InAppAdvertisingEvent>(); }
+InAppAdvertisingEvent& Events() {
+    return Shared<InAppAdvertisingEvent>();
+}
 
 }  // namespace
 
 AdSlot::AdSlot(AdFormat format, std::string platform)
     : adFormat(IAAController::GetAdFormatString(format)), adPlatform(std::move(platform)) {}
 
-std::string_view AdSlot::StatusName() const { return boost::describe::enum_to_string(adStatus, ""); }
+std::string_view AdSlot::StatusName() const {
+    return boost::describe::enum_to_string(adStatus, "");
+}
 
-std::string AdSlot::Summary() const { return fmt::format("{} [{}]", StatusName(), loadingTime); }
+std::string AdSlot::Summary() const {
+    return fmt::format("{} [{}]", StatusName(), loadingTime);
+}
 
 AdContent AdSlot::Content(const AdOrigin& origin) const {
     return {adFormat, adPlatform, origin.adSource, origin.adUnitName};

@@ -4,8 +4,8 @@
 
 #include "ads/AdEvents.h"
 
-// The load-and-show machines that the slots of every network share. A network's slot says how to reach its SDK
-// and passes the SDK's reports, on the main thread, to the On... methods.
+// The load-and-show machines that the slots of every network share. A network's slot says how to reach its
+// SDK and passes the SDK's reports, on the main thread, to the On... methods.
 namespace mm {
 
 // Who served an ad, and why one failed, as far as the SDK tells.

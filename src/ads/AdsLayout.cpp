@@ -15,7 +15,9 @@ namespace {
 // Indices in IAAController::networks.
 enum Network { kMediation, kDirect, kPlugin };
 
-constexpr int Off(Network network) { return network - IAAController::ACTIVE_NUMBER; }
+constexpr int Off(Network network) {
+    return network - IAAController::ACTIVE_NUMBER;
+}
 
 // Only the mediated banner reports its height, so it is the only one that the views can make room for.
 constexpr std::array<int, 12> kTable{
@@ -78,8 +80,8 @@ IAAController& AddAdController(SceneObject& managers) {
         auto& controller = object.Add<IAAController>();
         controller.baseConfig = Shared<InAppAdvertisingConfig>();
         controller.loadingAdsShield = AddShield(object);
-        controller.networks = {AddMediation(object, settings["mediation"]), AddDirect(object, settings["direct"]),
-                               AddPlugin(object, settings["plugin"])};
+        controller.networks = {AddMediation(object, settings["mediation"]),
+                               AddDirect(object, settings["direct"]), AddPlugin(object, settings["plugin"])};
         controller.activeNetwork.assign(kTable.begin(), kTable.end());
         return controller;
     });

@@ -37,7 +37,8 @@ void AdsNetworkManager::HideBanner() {
     if (banner) banner->HideBanner();
 }
 
-bool AdsNetworkManager::Show(FullScreenAdSlot* slot, AdFormat format, AdAction callback, const std::string& placement, AdAction reward) {
+bool AdsNetworkManager::Show(FullScreenAdSlot* slot, AdFormat format, AdAction callback,
+                             const std::string& placement, AdAction reward) {
     if (!slot) return false;
     if (slot->ShowAds(std::move(callback), placement, std::move(reward))) return true;
     Tracking(IAAController::GetAdFormatString(format), placement);

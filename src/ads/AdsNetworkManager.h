@@ -10,8 +10,8 @@
 
 namespace mm {
 
-// The adapter of one ad source, as the controller sees it. An adapter starts its SDK and then fills in the slots
-// that the table asks of it; requests go to those slots.
+// The adapter of one ad source, as the controller sees it. An adapter starts its SDK and then fills in the
+// slots that the table asks of it; requests go to those slots.
 class AdsNetworkManager : public Component {
 public:
     static constexpr int kNoBanner = -1;
@@ -42,7 +42,8 @@ public:
 protected:
     virtual void StartSdk() = 0;
 
-    bool Show(FullScreenAdSlot* slot, AdFormat format, AdAction callback, const std::string& placement, AdAction reward = {});
+    bool Show(FullScreenAdSlot* slot, AdFormat format, AdAction callback, const std::string& placement,
+              AdAction reward = {});
 
     std::unique_ptr<FullScreenAdSlot> appOpenAds;
     std::unique_ptr<FullScreenAdSlot> interstitialAds;

@@ -18,7 +18,9 @@ public:
 
     // The lowest is asked first.
     AdsNetwork& SetOpenAdsPriority(int priority) { return SetPriority(AdFormat::AppOpen, priority); }
-    AdsNetwork& SetInterstitialPriority(int priority) { return SetPriority(AdFormat::Interstitial, priority); }
+    AdsNetwork& SetInterstitialPriority(int priority) {
+        return SetPriority(AdFormat::Interstitial, priority);
+    }
     AdsNetwork& SetRewardPriority(int priority) { return SetPriority(AdFormat::Reward, priority); }
     AdsNetwork& SetBannerPriority(int priority) { return SetPriority(AdFormat::Banner, priority); }
 

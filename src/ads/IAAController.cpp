@@ -47,7 +47,9 @@ void Queue(AdAction action, float delay) {
 
 }  // namespace
 
-IAAController& IAAController::Instance() { return *Shared<Launch>().instance; }
+IAAController& IAAController::Instance() {
+    return *Shared<Launch>().instance;
+}
 
 void IAAController::OnCreate() {
     if (Shared<Launch>().instance) {
@@ -56,7 +58,8 @@ void IAAController::OnCreate() {
     }
     Shared<Launch>().instance = this;
     KeepAcrossScenes(Node());
-    baseConfig->OnBeforeDrawDebugGUI(Bind(*this, &IAAController::AddGUI), Bind(*this, &IAAController::RemoveGUI));
+    baseConfig->OnBeforeDrawDebugGUI(Bind(*this, &IAAController::AddGUI),
+                                     Bind(*this, &IAAController::RemoveGUI));
     if (drawDebugGUI || Prefs().GetInt(kDrawDebugAdsKey, 0) != 0) AddGUI();
 }
 
@@ -79,7 +82,8 @@ void IAAController::Initialization() {
         launch.consent->HookCallback(InitializationNetwork);
 }
 
-void IAAController::OverriderNetwork(std::vector<Ref<AdsNetworkManager>> newNetworks, std::vector<int> blocks) {
+void IAAController::OverriderNetwork(std::vector<Ref<AdsNetworkManager>> newNetworks,
+                                     std::vector<int> blocks) {
     IAAController& self = Instance();
     for (auto old = self.networks.rbegin(); old != self.networks.rend(); ++old)
         if (*old && std::ranges::find(newNetworks, *old) == newNetworks.end()) (*old)->DestroyComponent();
@@ -92,7 +96,8 @@ std::vector<IAAController::TableEntry> IAAController::Block(AdFormat format) con
     std::vector<TableEntry> block;
     for (size_t position = 0; position < networks.size(); ++position) {
         const int entry = activeNetwork.at(static_cast<size_t>(format) * networks.size() + position);
-        block.push_back({*networks.at(static_cast<size_t>(entry < 0 ? entry + ACTIVE_NUMBER : entry)), entry >= 0});
+        block.push_back(
+            {*networks.at(static_cast<size_t>(entry < 0 ? entry + ACTIVE_NUMBER : entry)), entry >= 0});
     }
     return block;
 }
@@ -116,17 +121,22 @@ void IAAController::ShowRewardAds(AdAction callback, AdAction reward, const std:
         return Run(reward);
     }
     InitializationConsentIfNeed();
-    const auto show = [&](AdsNetworkManager& network) { return network.ShowRewardsAds(callback, reward, adsPosition); };
+    const auto show = [&](AdsNetworkManager& network) {
+        return network.ShowRewardsAds(callback, reward, adsPosition);
+    };
     if (Instance().Offer(AdFormat::Reward, show)) return;
     Message("Ads Is Not Ready");
     Run(callback);
 }
 
-void IAAController::ShowInterstitialAds(AdAction callback, const std::string& adsPosition, bool ignoreAdsInterval,
-                                        bool callbackIfFail, std::optional<float> delay) {
+void IAAController::ShowInterstitialAds(AdAction callback, const std::string& adsPosition,
+                                        bool ignoreAdsInterval, bool callbackIfFail,
+                                        std::optional<float> delay) {
     if (SkipAds()) return Run(callback);
     IAAController& self = Instance();
-    const auto show = [&](AdsNetworkManager& network) { return network.ShowInterstitialAds(callback, adsPosition); };
+    const auto show = [&](AdsNetworkManager& network) {
+        return network.ShowInterstitialAds(callback, adsPosition);
+    };
     const bool started = self.MayInterrupt(ignoreAdsInterval, delay) && self.baseConfig->IsEnableInterAds() &&
                          self.Offer(AdFormat::Interstitial, show);
     if (!started && callbackIfFail) Run(callback);
@@ -134,8 +144,11 @@ void IAAController::ShowInterstitialAds(AdAction callback, const std::string& ad
 
 void IAAController::ShowAppOpenAds(AdAction callback, const std::string& adsPosition, bool ignoreAdsInterval,
                                    std::optional<float> delay) {
-    const auto show = [&](AdsNetworkManager& network) { return network.ShowAppOpenAds(callback, adsPosition); };
-    const bool started = !SkipAds() && Instance().MayInterrupt(ignoreAdsInterval, delay) && Instance().Offer(AdFormat::AppOpen, show);
+    const auto show = [&](AdsNetworkManager& network) {
+        return network.ShowAppOpenAds(callback, adsPosition);
+    };
+    const bool started = !SkipAds() && Instance().MayInterrupt(ignoreAdsInterval, delay) &&
+                         Instance().Offer(AdFormat::AppOpen, show);
     if (!started) Run(callback);
 }
 
@@ -187,10 +200,13 @@ void IAAController::DelayShowAdInterstitial() {
 }
 
 bool IAAController::IsAdsShowing() {
-    return std::ranges::any_of(Instance().networks, [](const auto& network) { return network->IsAdsShowing(); });
+    return std::ranges::any_of(Instance().networks,
+                               [](const auto& network) { return network->IsAdsShowing(); });
 }
 
-bool IAAController::SkipAds() { return Prefs().GetInt(kSkipAdsKey, 0) > 0; }
+bool IAAController::SkipAds() {
+    return Prefs().GetInt(kSkipAdsKey, 0) > 0;
+}
 
 bool IAAController::IsEnableAds() const {
     try {
@@ -217,22 +233,29 @@ void IAAController::Message(const std::string& text) {
     const AndroidRef activity = Shared<IAndroidBridge>().CurrentActivity();
     if (!activity) return;
     auto runnable = std::make_shared<AndroidProxy>("java.lang.Runnable");
-    runnable->On("run", [toast = Shared<IAndroidBridge>().FindClass("android.widget.Toast"), activity, text, kShort] {
-        toast->Call<AndroidRef>("makeText", activity, text, kShort)->Call("show");
-    });
+    runnable->On(
+        "run", [toast = Shared<IAndroidBridge>().FindClass("android.widget.Toast"), activity, text, kShort] {
+            toast->Call<AndroidRef>("makeText", activity, text, kShort)->Call("show");
+        });
     activity->Call("runOnUiThread", runnable);
 }
 
-void IAAController::ShowLoadingShield() { Instance().loadingAdsShield->SetActive(true); }
+void IAAController::ShowLoadingShield() {
+    Instance().loadingAdsShield->SetActive(true);
+}
 
-void IAAController::HideLoadingShield() { Instance().loadingAdsShield->SetActive(false); }
+void IAAController::HideLoadingShield() {
+    Instance().loadingAdsShield->SetActive(false);
+}
 
 void IAAController::OpenAds(AdAction show) {
     ShowLoadingShield();
     Queue(std::move(show), currentDelayShow);
 }
 
-void IAAController::OpenAdsNoShield(AdAction show) { MainThreadDispatcher::RunOnMainThread(std::move(show)); }
+void IAAController::OpenAdsNoShield(AdAction show) {
+    MainThreadDispatcher::RunOnMainThread(std::move(show));
+}
 
 void IAAController::HideAds(AdAction closed) {
     if (!loadingAdsShield->IsActive()) {
@@ -253,7 +276,8 @@ void IAAController::HideAdsAction() {
 
 void IAAController::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
-    MainThreadDispatcher::SingletonExecuteOnMainThread(Bind(*this, &IAAController::ShowAdsComeback), kComebackDelay);
+    MainThreadDispatcher::SingletonExecuteOnMainThread(Bind(*this, &IAAController::ShowAdsComeback),
+                                                       kComebackDelay);
 }
 
 void IAAController::ShowAdsComeback() {

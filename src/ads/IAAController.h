@@ -26,14 +26,15 @@ public:
     // Throws when there is no controller, as do the requests below.
     static IAAController& Instance();
 
-    // Requests. `callback` runs when the ad has closed or none could be shown, `reward` only when it was earned;
-    // either may be empty. An ad can outlast its caller, so make them with Bind:
+    // Requests. `callback` runs when the ad has closed or none could be shown, `reward` only when it was
+    // earned; either may be empty. An ad can outlast its caller, so make them with Bind:
     //     IAAController::ShowRewardAds(nullptr, Bind(*this, &View::OnReward), "revive");
     static void ShowRewardAds(AdAction callback, AdAction reward, const std::string& adsPosition);
-    static void ShowInterstitialAds(AdAction callback, const std::string& adsPosition, bool ignoreAdsInterval = false,
-                                    bool callbackIfFail = true, std::optional<float> delay = {});
-    static void ShowAppOpenAds(AdAction callback, const std::string& adsPosition, bool ignoreAdsInterval = false,
-                               std::optional<float> delay = {});
+    static void ShowInterstitialAds(AdAction callback, const std::string& adsPosition,
+                                    bool ignoreAdsInterval = false, bool callbackIfFail = true,
+                                    std::optional<float> delay = {});
+    static void ShowAppOpenAds(AdAction callback, const std::string& adsPosition,
+                               bool ignoreAdsInterval = false, std::optional<float> delay = {});
     // Both wait until banners are allowed; the latest request wins.
     static void ShowBanner(int priority);
     static void HideBanner();
@@ -56,7 +57,8 @@ public:
     static void Initialization();
     static void OverriderNetwork(std::vector<Ref<AdsNetworkManager>> newNetworks, std::vector<int> blocks);
 
-    // For the adapters: opening and closing a full-screen ad, and a click that takes the player out of the game.
+    // For the adapters: opening and closing a full-screen ad, and a click that takes the player out of the
+    // game.
     void OpenAds(AdAction show);
     void OpenAdsNoShield(AdAction show);
     void HideAds(AdAction closed);
@@ -70,8 +72,8 @@ public:
     void RemoveGUI();
 
     std::vector<Ref<AdsNetworkManager>> networks;
-    // A block of one entry per network for each AdFormat, in the order in which requests are offered. An entry
-    // is a network's index, less ACTIVE_NUMBER when the network is switched off for that format.
+    // A block of one entry per network for each AdFormat, in the order in which requests are offered. An
+    // entry is a network's index, less ACTIVE_NUMBER when the network is switched off for that format.
     std::vector<int> activeNetwork;
     Ref<BaseInAppAdvertisingConfig> baseConfig;
     Ref<SceneObject> loadingAdsShield;

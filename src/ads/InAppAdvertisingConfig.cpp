@@ -15,14 +15,18 @@ namespace mm {
 namespace {
 
 void AdsInterstitialShowSuccess(const AdContent& ad) {
-    if (ad.adFormat == IAAController::GetAdFormatString(AdFormat::Interstitial)) ++Shared<InfoData>().Value().fullAdsCount;
+    if (ad.adFormat == IAAController::GetAdFormatString(AdFormat::Interstitial))
+        ++Shared<InfoData>().Value().fullAdsCount;
 }
 
-void CountReward() { ++Shared<InfoData>().Value().fullRewardCount; }
+void CountReward() {
+    ++Shared<InfoData>().Value().fullRewardCount;
+}
 
 void ReportBannerHeight() {
     const float width = FlowBannerController::Px2Dp(static_cast<float>(Screen().Size().x));
-    Shared<FlowBannerController>().UpdateBannerHeight(ToInt(FlowBannerController::Dp2Px(Shared<IMediationSdk>().AdaptiveBannerHeight(width))));
+    Shared<FlowBannerController>().UpdateBannerHeight(
+        ToInt(FlowBannerController::Dp2Px(Shared<IMediationSdk>().AdaptiveBannerHeight(width))));
 }
 
 }  // namespace
@@ -38,17 +42,25 @@ InAppAdvertisingConfig::InAppAdvertisingConfig() {
     events.OnAdsDisplayFail.Subscribe(*this, TrackingAdsShowFail);
     events.OnAdsClick.Subscribe(*this, TrackingAdsClick);
     events.OnEarnReward.Subscribe(*this, CountReward);
-    events.OnBannerChangeStatus.Subscribe(*this, [](bool shown) { Shared<FlowBannerController>().UpdateBannerStatus(shown); });
+    events.OnBannerChangeStatus.Subscribe(
+        *this, [](bool shown) { Shared<FlowBannerController>().UpdateBannerStatus(shown); });
 
-    Shared<IMediationSdk>().Subscribe(MediationFormat::Banner, MediationEvent::Loaded, MainThreadDispatcher::Relay(*this, ReportBannerHeight));
+    Shared<IMediationSdk>().Subscribe(MediationFormat::Banner, MediationEvent::Loaded,
+                                      MainThreadDispatcher::Relay(*this, ReportBannerHeight));
     Shared<MediationRevenue>().OnAdsRevenue.Subscribe(*this, AdRevenue::ImpressionSuccessEvent);
     DirectNetworkManager::OnAdsRevenue().Subscribe(*this, AdRevenue::ImpressionSuccessEventDirect);
 }
 
-bool InAppAdvertisingConfig::IsEnableAds() const { return !Shared<InfoData>().Value().removeAds; }
+bool InAppAdvertisingConfig::IsEnableAds() const {
+    return !Shared<InfoData>().Value().removeAds;
+}
 
-bool InAppAdvertisingConfig::IsCanShowBanner() const { return GameManager::IsStartGame(); }
+bool InAppAdvertisingConfig::IsCanShowBanner() const {
+    return GameManager::IsStartGame();
+}
 
-float InAppAdvertisingConfig::InterstitialAdsIntervalTime() const { return Shared<RemoteData>().Value().adsInterval; }
+float InAppAdvertisingConfig::InterstitialAdsIntervalTime() const {
+    return Shared<RemoteData>().Value().adsInterval;
+}
 
 }  // namespace mm

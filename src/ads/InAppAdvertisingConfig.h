@@ -4,8 +4,8 @@
 
 namespace mm {
 
-// The game's answers to the ad controller. While it exists, it also carries the ad events to analytics, to the
-// counters of the save and to the room that the views leave for the banner.
+// The game's answers to the ad controller. While it exists, it also carries the ad events to analytics, to
+// the counters of the save and to the room that the views leave for the banner.
 class InAppAdvertisingConfig : public BaseInAppAdvertisingConfig {
 public:
     InAppAdvertisingConfig();

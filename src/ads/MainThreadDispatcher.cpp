@@ -57,7 +57,8 @@ double MainThreadDispatcher::RunOnMainThread(Action action, float delay, Caller 
 }
 
 void MainThreadDispatcher::StartOnMainThread(std::function<Task<>()> routine, Caller caller) {
-    RunOnMainThread([routine = std::move(routine)] { SharedQueue()->instance->Own(routine()).Detach(); }, caller);
+    RunOnMainThread([routine = std::move(routine)] { SharedQueue()->instance->Own(routine()).Detach(); },
+                    caller);
 }
 
 void MainThreadDispatcher::SingletonExecuteOnMainThread(Action action, float delay) {
@@ -78,9 +79,13 @@ double MainThreadDispatcher::Post(Queue& queue, Action action, std::optional<flo
     return due;
 }
 
-void MainThreadDispatcher::OnCreate() { SharedQueue()->instance = this; }
+void MainThreadDispatcher::OnCreate() {
+    SharedQueue()->instance = this;
+}
 
-void MainThreadDispatcher::OnDestroy() { SharedQueue()->instance = nullptr; }
+void MainThreadDispatcher::OnDestroy() {
+    SharedQueue()->instance = nullptr;
+}
 
 void MainThreadDispatcher::Update() {
     RunDueActions();
@@ -92,7 +97,8 @@ void MainThreadDispatcher::RunDueActions() {
         try {
             entry->action();
         } catch (const std::exception& exception) {
-            Log::Exception(std::runtime_error(fmt::format("IAA: {}  Exception: {}", entry->caller.function_name(), exception.what())));
+            Log::Exception(std::runtime_error(
+                fmt::format("IAA: {}  Exception: {}", entry->caller.function_name(), exception.what())));
         }
     }
 }
@@ -105,6 +111,8 @@ void MainThreadDispatcher::RunSingleton() {
     if (const Action action = std::exchange(queue.singletonCallback, nullptr)) Guarded(action);
 }
 
-Task<> MainThreadDispatcher::Own(Task<> routine) { co_await routine; }
+Task<> MainThreadDispatcher::Own(Task<> routine) {
+    co_await routine;
+}
 
 }  // namespace mm

@@ -10,9 +10,10 @@
 
 namespace mm {
 
-// Lets any thread hand an action to the main thread, at once or after a delay in real time. Each frame the due
-// actions run in the order of their due times; one that throws is reported and the others still run.
-// While there is no dispatcher, the main thread's actions run at once and those of other threads wait for one.
+// Lets any thread hand an action to the main thread, at once or after a delay in real time. Each frame the
+// due actions run in the order of their due times; one that throws is reported and the others still run.
+// While there is no dispatcher, the main thread's actions run at once and those of other threads wait for
+// one.
 class MainThreadDispatcher : public Component {
 public:
     using Action = std::function<void()>;
@@ -28,10 +29,11 @@ public:
     // Starts the routine on the main thread; it ends with the dispatcher at the latest.
     static void StartOnMainThread(std::function<Task<>()> routine, Caller caller = Caller::current());
 
-    // A handler to give to an SDK: whatever thread calls it, and however late, `listener` gets the arguments on
-    // the main thread, provided that its owner is still there.
+    // A handler to give to an SDK: whatever thread calls it, and however late, `listener` gets the arguments
+    // on the main thread, provided that its owner is still there.
     template <class Owner, class F>
-    static auto Relay(Owner& owner, F listener, std::optional<float> delay = {}, Caller caller = Caller::current()) {
+    static auto Relay(Owner& owner, F listener, std::optional<float> delay = {},
+                      Caller caller = Caller::current()) {
         return [queue = SharedQueue(), call = Bind(owner, std::move(listener)), delay, caller](auto... args) {
             Post(*queue, [call = call, args...]() mutable { call(args...); }, delay, caller);
         };

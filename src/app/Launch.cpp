@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "ads/MainThreadDispatcher.h"
 #include "app/Catalogue.h"
 #include "app/boot/BootLayout.h"
 #include "engine/scene/World.h"
@@ -7,6 +8,7 @@
 namespace mm {
 
 void Launch(FirstScene) {
+    MainThreadDispatcher::Initialization();
     Shared<AssetStore>().catalogue = RegisterCatalogue;
     SceneObject& boot = Shared<World>().AddScene("Boot");
     BuildBootScene(boot);

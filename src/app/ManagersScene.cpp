@@ -1,5 +1,6 @@
 #include "app/ManagersScene.h"
 
+#include "ads/AdsLayout.h"
 #include "app/loading/LoadingLayout.h"
 #include "flow/RoutemarkRuntimeController.h"
 #include "model/startup/GameManager.h"
@@ -22,6 +23,7 @@ void AddScreenFlow(SceneObject& scene) {
 void BuildManagersScene(SceneObject& scene) {
     AddScreenFlow(scene);
     AddAudioManager(scene);
+    AddAdController(scene);
     scene.AddChild("Game Manager").Add<GameManager>();
     scene.AddChild("Session Counter").Add<SessionCounter>();
 }

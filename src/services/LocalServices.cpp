@@ -5,11 +5,11 @@
 #include "services/ads/local/LocalConsentModule.h"
 #include "services/ads/local/LocalDirectAdsSdk.h"
 #include "services/ads/local/LocalMediationSdk.h"
-#include "services/attribution/AttributionSdk.h"
-#include "services/overlay/LocalToast.h"
 #include "services/analytics/LocalAnalyticsSdk.h"
 #include "services/android/LocalAndroidBridge.h"
+#include "services/attribution/AttributionSdk.h"
 #include "services/http/CurlHttpClient.h"
+#include "services/overlay/LocalToast.h"
 #include "services/remote/LocalRemoteConfig.h"
 
 namespace mm {

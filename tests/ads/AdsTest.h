@@ -43,7 +43,9 @@ protected:
     }
 
     static bool Shows(std::string_view part) {
-        return std::ranges::any_of(Shared<Ui>().VisibleTexts(), [&](const auto& label) { return label.text.find(part) != std::string::npos; });
+        return std::ranges::any_of(Shared<Ui>().VisibleTexts(), [&](const auto& label) {
+            return label.text.find(part) != std::string::npos;
+        });
     }
 
     // Taps the control and lets the reports arrive.

@@ -41,7 +41,8 @@ TEST_F(Dispatcher, AnActionThatThrowsIsReportedAndTheNextStillRuns) {
     MainThreadDispatcher::RunOnMainThread(Note('a'));
     RunFrames();
     EXPECT_EQ(order, "a");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("IAA: .*TestBody.*  Exception: boom")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::ContainsRegex("IAA: .*TestBody.*  Exception: boom")));
 }
 
 TEST_F(Dispatcher, TheSingleSlotKeepsOnlyItsLatestAction) {

@@ -15,10 +15,14 @@ using testing::Pointwise;
 struct Loading : AdsTest {
     // From now on, notes how long that slot waits between a failed load and its next request.
     void WatchWaits(std::string platform, std::string format) {
-        const auto isWatched = [=](const auto& ad) { return ad.adPlatform == platform && ad.adFormat == format; };
-        Shared<InAppAdvertisingEvent>().OnAdsFailToLoad.Subscribe(listener, [=, this](const AdErrorContent& ad) {
-            if (isWatched(ad)) failedAt = Time::RealNow();
-        });
+        const auto isWatched = [=](const auto& ad) {
+            return ad.adPlatform == platform && ad.adFormat == format;
+        };
+        Shared<InAppAdvertisingEvent>().OnAdsFailToLoad.Subscribe(listener,
+                                                                  [=, this](const AdErrorContent& ad) {
+                                                                      if (isWatched(ad))
+                                                                          failedAt = Time::RealNow();
+                                                                  });
         Shared<InAppAdvertisingEvent>().OnLoadingAds.Subscribe(listener, [=, this](const AdContent& ad) {
             if (isWatched(ad) && failedAt) waits.push_back(Time::RealNow() - *std::exchange(failedAt, {}));
         });
@@ -98,10 +102,12 @@ TEST_F(Loading, OfflineASlotSendsNothingAndLooksAgainEveryFifteenSeconds) {
     os.networkReachable = false;
     BootAndLoad();
     RunSeconds(16);
-    EXPECT_THAT(Row(0), ElementsAre("mediation", "", "WAIT_LOADING[0] [2]", "WAIT_LOADING [2]", "LOAD_FAILED [0]"));
+    EXPECT_THAT(Row(0),
+                ElementsAre("mediation", "", "WAIT_LOADING[0] [2]", "WAIT_LOADING [2]", "LOAD_FAILED [0]"));
     os.networkReachable = true;
     RunSeconds(9);
-    EXPECT_THAT(Row(1), ElementsAre("direct", "WAIT_LOADING [2]", "WAIT_LOADING [2]", "WAIT_LOADING [2]", ""));
+    EXPECT_THAT(Row(1),
+                ElementsAre("direct", "WAIT_LOADING [2]", "WAIT_LOADING [2]", "WAIT_LOADING [2]", ""));
     RunSeconds(4);
     EXPECT_THAT(Row(0), ElementsAre("mediation", "", "READY[0] [3]", "READY [3]", "READY [1]"));
     EXPECT_THAT(Row(2), ElementsAre("plugin", "", "READY [3]", "", ""));
@@ -110,7 +116,9 @@ TEST_F(Loading, OfflineASlotSendsNothingAndLooksAgainEveryFifteenSeconds) {
 TEST_F(Loading, OnlyTheBannerOfTheRequestedPriorityIsShown) {
     IAAController& controller = Boot();
     std::ranges::copy(std::array{1, 0, 2}, controller.activeNetwork.end() - 3);
-    const auto strips = [] { return std::ranges::count(Shared<Ui>().VisibleTexts(), "Placeholder banner", &Ui::Sighting::text); };
+    const auto strips = [] {
+        return std::ranges::count(Shared<Ui>().VisibleTexts(), "Placeholder banner", &Ui::Sighting::text);
+    };
     RunSeconds(4);
     EXPECT_EQ(strips(), 0);
     GameManager::SetStartGame(true);
@@ -130,7 +138,8 @@ TEST_F(Loading, TheDirectBannerIsCollapsibleExceptInVietnamese) {
         DirectAdRequest& last;
     };
     struct Spy : LocalDirectAdsSdk {
-        std::unique_ptr<IDirectBannerView> CreateBannerView(const std::string&, vec2, IDirectBannerView::Handlers) override {
+        std::unique_ptr<IDirectBannerView> CreateBannerView(const std::string&, vec2,
+                                                            IDirectBannerView::Handlers) override {
             return std::make_unique<View>(last);
         }
         DirectAdRequest last{{{"never", "loaded"}}};

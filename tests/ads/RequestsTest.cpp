@@ -1,6 +1,6 @@
 #include "ads/AdsNetworkManager.h"
-#include "ads/BaseOverriderNetwork.h"
 #include "ads/AdsTest.h"
+#include "ads/BaseOverriderNetwork.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "flow/views/FlowBannerController.h"
@@ -49,7 +49,8 @@ TEST_P(Rewarded, AFailureToShowPaysNothingAndTheNextAdStillPlays) {
     EXPECT_FALSE(IAAController::IsAdsShowing());
 
     Providers().failToShow = false;
-    IAAController::ShowRewardAds([] { throw std::runtime_error("close"); }, [] { throw std::runtime_error("reward"); }, "shop");
+    IAAController::ShowRewardAds([] { throw std::runtime_error("close"); },
+                                 [] { throw std::runtime_error("reward"); }, "shop");
     RunSeconds(4);
     Press("AdClose");
     EXPECT_EQ(TakeErrors().size(), 2u);
@@ -239,7 +240,8 @@ TEST_F(Requests, TheBannerWaitsForTheGameLiftsTheViewsAndFollowsTheLatestRequest
 
     Object listener;
     std::vector<bool> changes;
-    Shared<InAppAdvertisingEvent>().OnBannerChangeStatus.Subscribe(listener, [&](bool shown) { changes.push_back(shown); });
+    Shared<InAppAdvertisingEvent>().OnBannerChangeStatus.Subscribe(
+        listener, [&](bool shown) { changes.push_back(shown); });
     IAAController::HideBanner();
     IAAController::ShowBanner(0);
     RunFrames(3);

@@ -14,7 +14,8 @@ struct AdThreads : AdsTest {
     AdThreads() : AdsTest({.repeatable = false}) {}
 
     bool Await(const std::function<bool()>& condition) {
-        return RunUntil([&] { return std::this_thread::sleep_for(std::chrono::microseconds(200)), condition(); }, 300);
+        return RunUntil(
+            [&] { return std::this_thread::sleep_for(std::chrono::microseconds(200)), condition(); }, 300);
     }
 };
 
@@ -65,12 +66,12 @@ TEST_F(AdThreads, AReportThatOutlivesTheEngineNeverTouchesTheGame) {
 }
 
 TEST_F(AdThreads, EveryProviderServesItsAds) {
-    TrackerManager::NotifyAnalyticsReadyEvent();
     GameManager::SetStartGame(true);
     Object listener;
     int loaded = 0;
     Shared<InAppAdvertisingEvent>().OnAdsLoaded.Subscribe(listener, [&] { ++loaded; });
     Boot();
+    TrackerManager::NotifyAnalyticsReadyEvent();
     constexpr int kSlots = 7;
     ASSERT_TRUE(Await([&] { return loaded == kSlots; }));
 

@@ -8,7 +8,9 @@
 
 namespace mm {
 
-bool DirectAdsConsent::CanRequestAds() const { return Shared<IConsentModule>().CanRequestAds(); }
+bool DirectAdsConsent::CanRequestAds() const {
+    return Shared<IConsentModule>().CanRequestAds();
+}
 
 void DirectAdsConsent::Initialization() {
     if (checking || !Os().IsNetworkReachable()) return;
@@ -19,7 +21,8 @@ void DirectAdsConsent::Initialization() {
 
 void DirectAdsConsent::OnRefreshed(const std::optional<std::string>& error) {
     if (error || CanRequestAds()) return EndCheck();
-    Shared<IConsentModule>().LoadAndShowFormIfRequired(MainThreadDispatcher::Relay(*this, &DirectAdsConsent::EndCheck));
+    Shared<IConsentModule>().LoadAndShowFormIfRequired(
+        MainThreadDispatcher::Relay(*this, &DirectAdsConsent::EndCheck));
 }
 
 void DirectAdsConsent::EndCheck() {
@@ -32,9 +35,12 @@ void DirectAdsConsent::EndCheck() {
 void DirectAdsConsent::ShowPrivacyOptionsForm(IConsentModule::Completion completion) {
     Log::Info("Showing privacy options form.");
     if (!completion) completion = [](const auto&) {};
-    Shared<IConsentModule>().ShowPrivacyOptionsForm(MainThreadDispatcher::Relay(*this, std::move(completion)));
+    Shared<IConsentModule>().ShowPrivacyOptionsForm(
+        MainThreadDispatcher::Relay(*this, std::move(completion)));
 }
 
-void DirectAdsConsent::ResetConsentInformation() { Shared<IConsentModule>().Reset(); }
+void DirectAdsConsent::ResetConsentInformation() {
+    Shared<IConsentModule>().Reset();
+}
 
 }  // namespace mm

@@ -8,7 +8,9 @@
 namespace mm {
 namespace {
 
-IDirectAdsSdk& Sdk() { return Shared<IDirectAdsSdk>(); }
+IDirectAdsSdk& Sdk() {
+    return Shared<IDirectAdsSdk>();
+}
 
 // Like MainThreadDispatcher::Relay, but through the SDK's own executor.
 template <class Owner, class F>
@@ -52,14 +54,17 @@ private:
         if (!instance) return;
         instance->Show({
             .closed = ThroughExecutor(*this, [this] { OnClosed({}); }),
-            .failedToShow = ThroughExecutor(*this, [this](const std::string& error) { OnShowFailed({}, {.networkErrorInfo = error}); }),
+            .failedToShow = ThroughExecutor(
+                *this, [this](const std::string& error) { OnShowFailed({}, {.networkErrorInfo = error}); }),
             .clicked = MainThreadDispatcher::Relay(*this, [this] { OnClicked({}); }),
             .paid = MainThreadDispatcher::Relay(*this, &DirectAds::OnPaid),
             .earnedReward = ThroughExecutor(*this, &DirectAds::OnRewarded),
         });
     }
 
-    void OnPaid(const DirectAdValue& value) { DirectNetworkManager::OnAdsRevenue().Raise(adFormat, value, id, position); }
+    void OnPaid(const DirectAdValue& value) {
+        DirectNetworkManager::OnAdsRevenue().Raise(adFormat, value, id, position);
+    }
 
     void EndShow(AdAction callback) final {
         LoadAds();
@@ -97,7 +102,8 @@ class DirectBannerAds final : public BannerAdSlot {
 public:
     DirectBannerAds(std::string unit, int priority, std::string platform)
         : BannerAdSlot(priority, std::move(platform)), id(std::move(unit)) {
-        MainThreadDispatcher::RunOnMainThread(Bind(*this, &DirectBannerAds::CreateBannerView), kCreationDelay);
+        MainThreadDispatcher::RunOnMainThread(Bind(*this, &DirectBannerAds::CreateBannerView),
+                                              kCreationDelay);
     }
 
     bool ShowBanner(int priority) override { return view && BannerAdSlot::ShowBanner(priority); }
@@ -107,7 +113,8 @@ private:
         if (!IAAController::Instance().baseConfig->IsInitializationBanner()) return;
         IDirectBannerView::Handlers handlers{
             .loaded = ThroughExecutor(*this, [this] { OnLoaded({}); }),
-            .loadFailed = ThroughExecutor(*this, [this](const std::string& error) { OnLoadFailed({.networkErrorInfo = error}); }),
+            .loadFailed = ThroughExecutor(
+                *this, [this](const std::string& error) { OnLoadFailed({.networkErrorInfo = error}); }),
             .clicked = MainThreadDispatcher::Relay(*this, [this] { OnClicked({}); }),
             .paid = MainThreadDispatcher::Relay(*this, &DirectBannerAds::OnPaid),
         };
@@ -129,7 +136,9 @@ private:
         if (view) view->SetVisible(visible);
     }
 
-    void OnPaid(const DirectAdValue& value) { DirectNetworkManager::OnAdsRevenue().Raise(adFormat, value, id, ""); }
+    void OnPaid(const DirectAdValue& value) {
+        DirectNetworkManager::OnAdsRevenue().Raise(adFormat, value, id, "");
+    }
 
     const std::string id;
     std::unique_ptr<IDirectBannerView> view;
@@ -149,9 +158,13 @@ void DirectNetworkManager::StartSdk() {
 void DirectNetworkManager::CreateSlots() {
     if (useAppOpenAds) appOpenAds = std::make_unique<DirectAppOpenAds>(m_AdIdOpenApp, adPlatform);
     if (useInterstitialAds)
-        interstitialAds = std::make_unique<DirectAds>(AdFormat::Interstitial, DirectFormat::Interstitial, m_AdIdInterstitial, adPlatform);
-    if (useRewardsAds) rewardAds = std::make_unique<DirectAds>(AdFormat::Reward, DirectFormat::Rewarded, m_AdIdRewarded, adPlatform);
-    if (bannerPriority >= 0) banner = std::make_unique<DirectBannerAds>(m_AdIdBanner, bannerPriority, adPlatform);
+        interstitialAds = std::make_unique<DirectAds>(AdFormat::Interstitial, DirectFormat::Interstitial,
+                                                      m_AdIdInterstitial, adPlatform);
+    if (useRewardsAds)
+        rewardAds =
+            std::make_unique<DirectAds>(AdFormat::Reward, DirectFormat::Rewarded, m_AdIdRewarded, adPlatform);
+    if (bannerPriority >= 0)
+        banner = std::make_unique<DirectBannerAds>(m_AdIdBanner, bannerPriority, adPlatform);
 }
 
 }  // namespace mm

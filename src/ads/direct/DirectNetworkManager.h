@@ -8,8 +8,8 @@ namespace mm {
 // Serves ads straight from the ad network SDK. It is the only source of real app-open ads.
 class DirectNetworkManager final : public AdsNetworkManager {
 public:
-    using RevenueEvent = Event<const std::string& /*format*/, const DirectAdValue&, const std::string& /*unit*/,
-                               const std::string& /*placement*/>;
+    using RevenueEvent = Event<const std::string& /*format*/, const DirectAdValue&,
+                               const std::string& /*unit*/, const std::string& /*placement*/>;
 
     static RevenueEvent& OnAdsRevenue();
 

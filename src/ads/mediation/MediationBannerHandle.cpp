@@ -11,10 +11,13 @@ constexpr int kFramesBetweenChecks = 5;
 
 }  // namespace
 
-void BaseMediationBanner::SetTimeOut() { timeOut = Time::Now() + kLoadTimeOut; }
+void BaseMediationBanner::SetTimeOut() {
+    timeOut = Time::Now() + kLoadTimeOut;
+}
 
 MediationBannerHandle& MediationBannerHandle::Initialization(std::vector<Ref<BaseMediationBanner>> banners) {
-    auto& handle = Shared<World>().Persistent().AddChild("MediationBannerHandle").Add<MediationBannerHandle>();
+    auto& handle =
+        Shared<World>().Persistent().AddChild("MediationBannerHandle").Add<MediationBannerHandle>();
     handle.banners = std::move(banners);
     for (const auto& banner : handle.banners)
         banner->OnLoadEnded.Subscribe(handle, [&handle, banner] { handle.OnLoadEnded(*banner); });
@@ -39,7 +42,8 @@ void MediationBannerHandle::OnLoadEnded(BaseMediationBanner& ended) {
 
     Ref<BaseMediationBanner> best;
     for (const auto& banner : banners)
-        if (banner->GetStatus() == AdsStatus::READY && banner->GetRev() > (best ? best->GetRev() : 0)) best = banner;
+        if (banner->GetStatus() == AdsStatus::READY && banner->GetRev() > (best ? best->GetRev() : 0))
+            best = banner;
     for (const auto& banner : banners) {
         if (banner == best)
             banner->ShowBanner(*priority);

@@ -22,8 +22,10 @@ void BaseMediationNetworkManager::CreateSlots() {
     // The SDK reports once for every adapter that starts it.
     if (std::exchange(hasSlots, true)) return;
     if (useInterstitialAds) interstitialAds = MakeInterstitial();
-    if (useRewardsAds) rewardAds = std::make_unique<MediationAds>(AdFormat::Reward, m_RewardedAdUnitId, adPlatform);
-    if (bannerPriority >= 0) banner = std::make_unique<MediationBannerAds>(m_BannerAdUnitId, bannerPriority, adPlatform);
+    if (useRewardsAds)
+        rewardAds = std::make_unique<MediationAds>(AdFormat::Reward, m_RewardedAdUnitId, adPlatform);
+    if (bannerPriority >= 0)
+        banner = std::make_unique<MediationBannerAds>(m_BannerAdUnitId, bannerPriority, adPlatform);
 }
 
 std::unique_ptr<FullScreenAdSlot> MediationNetworkManager::MakeInterstitial() {

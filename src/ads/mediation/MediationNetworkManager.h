@@ -4,7 +4,8 @@
 
 namespace mm {
 
-// What the two adapters of the mediation SDK share: all but the interstitial, which also serves app-open requests.
+// What the two adapters of the mediation SDK share: all but the interstitial, which also serves app-open
+// requests.
 class BaseMediationNetworkManager : public AdsNetworkManager {
 public:
     std::string m_SdkKey;

@@ -15,9 +15,13 @@ using enum MediationEvent;
 constexpr float kRewardDelay = 0.05f;
 constexpr float kNextFloorDelay = 0.5f;
 
-IMediationSdk& Sdk() { return Shared<IMediationSdk>(); }
+IMediationSdk& Sdk() {
+    return Shared<IMediationSdk>();
+}
 
-AdOrigin OriginOf(const MediationReport& report) { return {report.ad.networkName, report.ad.adUnitId}; }
+AdOrigin OriginOf(const MediationReport& report) {
+    return {report.ad.networkName, report.ad.adUnitId};
+}
 
 AdFault FaultOf(const MediationReport& report) {
     return {.mediationErrorInfo = report.networkErrorMessage, .networkErrorInfo = report.errorMessage};
@@ -29,7 +33,8 @@ MediationAds::MediationAds(AdFormat format, std::string unit, std::string platfo
     : FullScreenAdSlot(format, std::move(platform)),
       sdkFormat(format == AdFormat::Reward ? MediationFormat::Rewarded : MediationFormat::Interstitial),
       adId(std::move(unit)) {
-    for (MediationEvent event : {Loaded, LoadFailed, DisplayFailed, Hidden, Clicked, RewardReceived, RevenuePaid}) {
+    for (MediationEvent event :
+         {Loaded, LoadFailed, DisplayFailed, Hidden, Clicked, RewardReceived, RevenuePaid}) {
         const auto handle = [this, event](const MediationReport& report) { OnReport(event, report); };
         const auto delay = event == RewardReceived ? std::optional(kRewardDelay) : std::nullopt;
         Sdk().Subscribe(sdkFormat, event, MainThreadDispatcher::Relay(*this, handle, delay));
@@ -49,13 +54,18 @@ void MediationAds::OnReport(MediationEvent event, const MediationReport& report)
     }
 }
 
-void MediationAds::SendRequest() { Sdk().Load(sdkFormat, adId); }
+void MediationAds::SendRequest() {
+    Sdk().Load(sdkFormat, adId);
+}
 
-void MediationAds::Present() { Sdk().Show(sdkFormat, adId); }
+void MediationAds::Present() {
+    Sdk().Show(sdkFormat, adId);
+}
 
-MediationFloorInterstitialAds::MediationFloorInterstitialAds(std::vector<std::string> units, std::string platform,
-                                                             float firstLoadDelay)
-    : MediationAds(AdFormat::Interstitial, units.at(0), std::move(platform), firstLoadDelay), units(std::move(units)) {}
+MediationFloorInterstitialAds::MediationFloorInterstitialAds(std::vector<std::string> units,
+                                                             std::string platform, float firstLoadDelay)
+    : MediationAds(AdFormat::Interstitial, units.at(0), std::move(platform), firstLoadDelay),
+      units(std::move(units)) {}
 
 std::string MediationFloorInterstitialAds::Summary() const {
     return fmt::format("{}[{}] [{}]", StatusName(), floor, loadingTime);
@@ -70,7 +80,9 @@ void MediationFloorInterstitialAds::OnReport(MediationEvent event, const Mediati
     MediationAds::OnReport(event, report);
 }
 
-void MediationFloorInterstitialAds::SendRequest() { Sdk().Load(sdkFormat, units[floor]); }
+void MediationFloorInterstitialAds::SendRequest() {
+    Sdk().Load(sdkFormat, units[floor]);
+}
 
 float MediationFloorInterstitialAds::NextRetryDelay() {
     floor = (floor + 1) % units.size();
@@ -96,7 +108,8 @@ void MediationBannerAds::TryInitBanner() {
     if (!controller.baseConfig->IsInitializationBanner()) return;
     if (!Os().IsNetworkReachable()) {
         adStatus = AdsStatus::LOAD_FAILED;
-        MainThreadDispatcher::RunOnMainThread(Bind(*this, &MediationBannerAds::TryInitBanner), controller.GetTimeRequestInternet());
+        MainThreadDispatcher::RunOnMainThread(Bind(*this, &MediationBannerAds::TryInitBanner),
+                                              controller.GetTimeRequestInternet());
         return;
     }
     // Any other banner loads unannounced and waits until its priority is asked for.
@@ -112,6 +125,8 @@ void MediationBannerAds::SendRequest() {
     Sdk().StartBannerAutoRefresh(adId);
 }
 
-void MediationBannerAds::SetVisible(bool visible) { Sdk().SetBannerVisible(adId, visible); }
+void MediationBannerAds::SetVisible(bool visible) {
+    Sdk().SetBannerVisible(adId, visible);
+}
 
 }  // namespace mm

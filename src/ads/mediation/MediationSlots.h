@@ -9,13 +9,15 @@ namespace mm {
 
 // What the mediation SDK's ads earn. Reach it with Shared.
 struct MediationRevenue {
-    Event<const MediationAdInfo&, const std::string& /*format*/, const std::string& /*placement*/> OnAdsRevenue;
+    Event<const MediationAdInfo&, const std::string& /*format*/, const std::string& /*placement*/>
+        OnAdsRevenue;
 };
 
 // An interstitial or a rewarded ad of one unit.
 class MediationAds : public FullScreenAdSlot {
 public:
-    MediationAds(AdFormat format, std::string unit, std::string platform, float firstLoadDelay = kReloadDelay);
+    MediationAds(AdFormat format, std::string unit, std::string platform,
+                 float firstLoadDelay = kReloadDelay);
 
 protected:
     // Runs on the main thread for every report about this format, whatever its unit.

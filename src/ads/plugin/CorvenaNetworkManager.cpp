@@ -16,7 +16,8 @@ struct Plugin {
 
 // Gives a listener a method that logs its call and has `handle` run on the main thread.
 template <class F>
-void Listen(AndroidProxy& listener, const std::string& logPrefix, const char* method, AdSlot& slot, F handle) {
+void Listen(AndroidProxy& listener, const std::string& logPrefix, const char* method, AdSlot& slot,
+            F handle) {
     listener.On(method, [line = logPrefix + method, relay = MainThreadDispatcher::Relay(slot, handle)] {
         Log::Info("{}", line);
         relay();
@@ -41,7 +42,8 @@ public:
 private:
     void SendRequest() override {
         Log::Info("loadInter");
-        plugin.controller->Call("loadInterstitial", plugin.activity, CorvenaAdsListener(*this, "CorvenaInterstitialAds"));
+        plugin.controller->Call("loadInterstitial", plugin.activity,
+                                CorvenaAdsListener(*this, "CorvenaInterstitialAds"));
     }
 
     void Present() override {
@@ -60,7 +62,9 @@ private:
 class CorvenaBannerAds final : public BannerAdSlot {
 public:
     CorvenaBannerAds(Plugin plugin, int priority, std::string platform, vec2 bannerPosition)
-        : BannerAdSlot(priority, std::move(platform)), plugin(std::move(plugin)), bannerPosition(bannerPosition) {}
+        : BannerAdSlot(priority, std::move(platform)),
+          plugin(std::move(plugin)),
+          bannerPosition(bannerPosition) {}
 
 private:
     void SetVisible(bool visible) override {
@@ -85,7 +89,8 @@ void CorvenaNetworkManager::StartSdk() {
     if (!plugin.activity) return;
     plugin.controller->Call("init", plugin.activity->Call<AndroidRef>("getApplication"));
     if (useInterstitialAds) interstitialAds = std::make_unique<CorvenaInterstitialAds>(plugin, adPlatform);
-    if (bannerPriority >= 0) banner = std::make_unique<CorvenaBannerAds>(plugin, bannerPriority, adPlatform, bannerPosition);
+    if (bannerPriority >= 0)
+        banner = std::make_unique<CorvenaBannerAds>(plugin, bannerPriority, adPlatform, bannerPosition);
 }
 
 }  // namespace mm

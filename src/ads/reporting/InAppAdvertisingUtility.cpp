@@ -8,7 +8,8 @@ namespace {
 
 using Step = Feature_AD_TRACK::ACTION_NAME;
 
-void Track(Step step, const AdContent& ad, const std::string& mediationError = {}, const std::string& networkError = {}) {
+void Track(Step step, const AdContent& ad, const std::string& mediationError = {},
+           const std::string& networkError = {}) {
     TrackerManager::LogEvent(Feature_AD_TRACK{
         .action_name = step,
         .mediation_error_info = GetErrorString(mediationError),
@@ -24,24 +25,36 @@ void Track(Step step, const AdContent& ad, const std::string& mediationError = {
 
 }  // namespace
 
-void TrackingAdsRequest(const AdContent& ad) { Track(Step::_request, {ad.adFormat, ad.adPlatform}); }
-
-void TrackingAdsLoaded(const AdContent& ad) { Track(Step::_load, {ad.adFormat, ad.adPlatform, ad.adSource, ad.adUnitName}); }
-
-void TrackingAdsLoadFail(const AdErrorContent& failure) {
-    Track(Step::_load_fail, {failure.adFormat, failure.adPlatform}, failure.mediationErrorInfo, failure.networkErrorInfo);
+void TrackingAdsRequest(const AdContent& ad) {
+    Track(Step::_request, {ad.adFormat, ad.adPlatform});
 }
 
-void TrackingAdsShow(const AdContent& ad) { Track(Step::_show, ad); }
+void TrackingAdsLoaded(const AdContent& ad) {
+    Track(Step::_load, {ad.adFormat, ad.adPlatform, ad.adSource, ad.adUnitName});
+}
+
+void TrackingAdsLoadFail(const AdErrorContent& failure) {
+    Track(Step::_load_fail, {failure.adFormat, failure.adPlatform}, failure.mediationErrorInfo,
+          failure.networkErrorInfo);
+}
+
+void TrackingAdsShow(const AdContent& ad) {
+    Track(Step::_show, ad);
+}
 
 void TrackingAdsShowFail(const AdDisplayFailContent& failure) {
-    Track(Step::_show_fail, {failure.adFormat, failure.adPlatform, failure.adSource, failure.adUnitName, failure.placement},
+    Track(Step::_show_fail,
+          {failure.adFormat, failure.adPlatform, failure.adSource, failure.adUnitName, failure.placement},
           failure.mediationErrorInfo, failure.networkErrorInfo);
 }
 
-void TrackingAdsClick(const AdContent& ad) { Track(Step::_click, ad); }
+void TrackingAdsClick(const AdContent& ad) {
+    Track(Step::_click, ad);
+}
 
-std::string GetStatusInternet() { return Os().IsNetworkReachable() ? "_1" : "_0"; }
+std::string GetStatusInternet() {
+    return Os().IsNetworkReachable() ? "_1" : "_0";
+}
 
 std::string GetErrorString(std::string text) {
     constexpr int kMostCharacters = 99;

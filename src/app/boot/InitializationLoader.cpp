@@ -1,5 +1,7 @@
 #include "app/boot/InitializationLoader.h"
 
+#include "ads/IAAController.h"
+#include "ads/consent/DirectAdsConsent.h"
 #include "engine/device/Devices.h"
 #include "engine/text/TextSettings.h"
 #include "engine/tween/Tween.h"
@@ -42,6 +44,8 @@ Task<> InitializationLoader::LoadTextSetting() {
 }
 
 void InitializationLoader::OnLoadDone() {
+    // In the frame that loaded the managers, or the ad controller would start its networks without asking.
+    IAAController::RegisterConsent(Shared<DirectAdsConsent>());
     const auto unloadBootScene = [this](Ref<SceneObject> loadingElement) {
         if (loadingElement) Shared<AssetStore>().UnloadScene(Node().SceneRoot()).Detach();
     };

@@ -6,9 +6,13 @@
 
 namespace mm {
 
-Input::Capture::Capture() { ++Shared<Input>().captures; }
+Input::Capture::Capture() {
+    ++Shared<Input>().captures;
+}
 
-Input::Capture::~Capture() { --Shared<Input>().captures; }
+Input::Capture::~Capture() {
+    --Shared<Input>().captures;
+}
 
 void Input::BeginFrame() {
     actual.frame = {};

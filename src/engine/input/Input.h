@@ -72,7 +72,8 @@ private:
 // The input as the game sees it. Reach it with Shared<Input>().
 class Input : public InputState {
 public:
-    // While one exists, the game sees no input: for what covers the whole game. The UI still follows the finger.
+    // While one exists, the game sees no input: for what covers the whole game. The UI still follows the
+    // finger.
     class [[nodiscard]] Capture {
     public:
         Capture();

@@ -12,6 +12,7 @@ inline constexpr const char* kClass = "com.corvena.android.sdk.mediation.QVAdsPl
 // onAdLoaded(), onAdFailedToLoad()
 inline constexpr const char* kLoadListener = "com.corvena.android.sdk.mediation.listener.QVMAdPluginListener";
 // onAdsShowFail(), onAdsDismiss(), onAdsClick()
-inline constexpr const char* kInterstitialListener = "com.corvena.android.sdk.mediation.listener.QVMInterstitialAdPluginListener";
+inline constexpr const char* kInterstitialListener =
+    "com.corvena.android.sdk.mediation.listener.QVMInterstitialAdPluginListener";
 
 }  // namespace mm::adPlugin

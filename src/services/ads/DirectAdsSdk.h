@@ -87,7 +87,8 @@ struct ConsentRequestParameters {
     DebugGeography debugGeography = DebugGeography::Disabled;
 };
 
-// The ad network SDK's consent module. Completions come on a thread of its own, with an error's message or none.
+// The ad network SDK's consent module. Completions come on a thread of its own, with an error's message or
+// none.
 class IConsentModule {
 public:
     using Completion = std::function<void(std::optional<std::string> error)>;

@@ -38,7 +38,8 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
     virtual void Initialize() = 0;
-    virtual void SetExtraParameter(const std::string& unit, const std::string& key, const std::string& value) = 0;
+    virtual void SetExtraParameter(const std::string& unit, const std::string& key,
+                                   const std::string& value) = 0;
 
     // Interstitials and rewarded ads.
     virtual void Load(MediationFormat format, const std::string& unit) = 0;

@@ -18,7 +18,9 @@ struct CurrentCard {
 
 }  // namespace
 
-bool AdCard::IsShowing() { return Shared<CurrentCard>().card && Shared<CurrentCard>().card->IsLive(); }
+bool AdCard::IsShowing() {
+    return Shared<CurrentCard>().card && Shared<CurrentCard>().card->IsLive();
+}
 
 void AdCard::Show(Content content) {
     auto& card = NewCanvas("AdCard", Layer::Ad).Add<AdCard>();
@@ -35,7 +37,7 @@ void AdCard::Build() {
     SceneObject& card = Picture(Node(), "ui/panel_light", {{0, 0}, {900, 1300}}).Node();
     BuildPoster(card);
     Title(card, "Placeholder ad", 84, {{0, -170}, {800, 110}});
-    Text(card, fmt::format("An ad from {} would play here.", content.source), 40, kCream, {{0, -265}, {800, 60}});
+    Text(card, fmt::format("Standing in for {}", content.source), 40, kCream, {{0, -265}, {800, 60}});
 
     if (content.rewarded) {
         SceneObject& bar = Picture(card, "ui/bar_back", {{0, -400}, {740, 44}}).Node();
@@ -63,11 +65,15 @@ void AdCard::BuildPoster(SceneObject& card) {
     OnTap(poster, "AdPoster", content.clicked);
 
     SceneObject& rays = Picture(poster.Node(), "ui/rays", {{0, 0}, {900, 900}}, Rgb(0xffffff, 0.45f)).Node();
-    tween::Value(rays, 0.0f, 360.0f, kSecondsPerTurn, [&rays](float angle) { rays.SetLocalRotation(Euler(0, 0, angle)); })
-        .SetEase(Ease::Linear).SetLoops(Tween::kForever).SetRealTime();
+    tween::Value(rays, 0.0f, 360.0f, kSecondsPerTurn,
+                 [&rays](float angle) { rays.SetLocalRotation(Euler(0, 0, angle)); })
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever)
+        .SetRealTime();
     Picture(poster.Node(), "icons/ad", {{0, 0}, {340, 340}}).preserveAspect = true;
 
-    SceneObject& tag = Picture(poster.Node(), "ui/round_rect", {{86, -60}, {116, 66}, at::TopLeft}, kGold).Node();
+    SceneObject& tag =
+        Picture(poster.Node(), "ui/round_rect", {{86, -60}, {116, 66}, at::TopLeft}, kGold).Node();
     Text(tag, "AD", 44, kInk, {{0, 0}, {116, 66}});
 }
 

@@ -10,8 +10,8 @@
 
 namespace mm {
 
-// The placeholder that stands where a full-screen ad would. It covers the game, takes all input and holds game
-// time until it is closed, by its button or the back key.
+// The placeholder that stands where a full-screen ad would. It covers the game, takes all input and holds
+// game time until it is closed, by its button or the back key.
 class AdCard final : public Component {
 public:
     static constexpr int kRewardSeconds = 3;

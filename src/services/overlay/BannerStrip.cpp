@@ -37,8 +37,12 @@ BannerStrip& BannerStrip::Create(std::function<void()> clicked) {
     return banner;
 }
 
-void BannerStrip::Resize() { pixels = SizeOnThisScreen().y * PixelsPerDp(); }
+void BannerStrip::Resize() {
+    pixels = SizeOnThisScreen().y * PixelsPerDp();
+}
 
-void BannerStrip::LateUpdate() { strip->SetSizeDelta({0, pixels / Node().Get<CanvasScaler>().ScaleFactor()}); }
+void BannerStrip::LateUpdate() {
+    strip->SetSizeDelta({0, pixels / Node().Get<CanvasScaler>().ScaleFactor()});
+}
 
 }  // namespace mm

@@ -16,8 +16,8 @@ public:
     // It starts hidden.
     static BannerStrip& Create(std::function<void()> clicked);
 
-    // Takes the height that a banner loaded now would have. That is kept until the next load, as is the room that
-    // the game leaves for it.
+    // Takes the height that a banner loaded now would have. That is kept until the next load, as is the room
+    // that the game leaves for it.
     void Resize();
 
 private:

@@ -15,8 +15,8 @@ void ConsentForm::Show(std::function<void(bool)> answered) {
     SceneObject& page = Picture(panel, "ui/panel_cream", {{0, 40}, {830, 540}}).Node();
     Picture(page, "icons/ad", {{0, 160}, {130, 130}}).preserveAspect = true;
     Text(page,
-         "Ads pay for extra rewards in this game. To choose and count them, ad partners use an identifier of this "
-         "device.\nMay the game show you ads?",
+         "Ads pay for extra rewards in this game. Ad partners use your device's ID to choose them."
+         "\n\nMay the game show you ads?",
          44, kInk, {{0, -70}, {730, 320}});
 
     const auto addButton = [&](const char* name, const char* text, Sprite sprite, float x, bool allowed) {

@@ -11,7 +11,8 @@ constexpr const char* kUnit = "plugin";
 
 // The last of `count` arguments, which must implement that interface.
 AndroidRef Listener(const AndroidArguments& arguments, size_t count, std::string_view interface) {
-    const AndroidRef* listener = arguments.size() == count ? std::get_if<AndroidRef>(&arguments.back()) : nullptr;
+    const AndroidRef* listener =
+        arguments.size() == count ? std::get_if<AndroidRef>(&arguments.back()) : nullptr;
     if (!listener || !*listener || (*listener)->ClassName() != interface)
         throw AndroidError("the ad plugin was called without a " + std::string(interface));
     return *listener;
@@ -35,7 +36,8 @@ public:
         else if (!isInitialized)
             throw AndroidError("the ad plugin was called before init");
         else if (method == "loadInterstitial")
-            hasInterstitial = source.Load(kUnit, LoadHandlers(Listener(arguments, 2, adPlugin::kLoadListener)));
+            hasInterstitial =
+                source.Load(kUnit, LoadHandlers(Listener(arguments, 2, adPlugin::kLoadListener)));
         else if (method == "showInterstitial")
             ShowInterstitial(Listener(arguments, 2, adPlugin::kInterstitialListener));
         else if (method == "showBanner")
@@ -68,6 +70,8 @@ private:
 
 }  // namespace
 
-void InstallLocalAdPlugin(LocalAndroidBridge& bridge) { bridge.Install(std::make_shared<LocalAdPlugin>()); }
+void InstallLocalAdPlugin(LocalAndroidBridge& bridge) {
+    bridge.Install(std::make_shared<LocalAdPlugin>());
+}
 
 }  // namespace mm

@@ -15,7 +15,9 @@ namespace {
 constexpr double kBannerShareOfRevenue = 1.0 / 20;
 constexpr double kBannerRefreshInterval = 60;
 
-const LocalAdSettings& Behaviour() { return Shared<LocalAdSettings>(); }
+const LocalAdSettings& Behaviour() {
+    return Shared<LocalAdSettings>();
+}
 
 }  // namespace
 
@@ -26,9 +28,12 @@ LocalAdSettings::LocalAdSettings() {
     json["revenue"].Require(revenue >= 0 && revenue <= 1000, "must be from 0 to 1000");
 }
 
-LocalAdSource::LocalAdSource(std::string name) : name(std::move(name)), thread(Engine::Current().Options().repeatable) {}
+LocalAdSource::LocalAdSource(std::string name)
+    : name(std::move(name)), thread(Engine::Current().Options().repeatable) {}
 
-void LocalAdSource::ReportLater(std::function<void()> report) { thread.Post(std::move(report), Behaviour().delay); }
+void LocalAdSource::ReportLater(std::function<void()> report) {
+    thread.Post(std::move(report), Behaviour().delay);
+}
 
 bool LocalAdSource::Load(const std::string& unit, const Handlers& handlers) {
     const bool online = Os().IsNetworkReachable();
@@ -51,12 +56,15 @@ void LocalAdSource::Show(bool isLoaded, bool rewarded, const Handlers& handlers)
         if (earned) Report(handlers.earned);
         Report(handlers.closed);
     };
-    AdCard::Show({name, rewarded, Bind(*this, [this, handlers] { Report(handlers.clicked); }), Bind(*this, onClosed)});
+    AdCard::Show(
+        {name, rewarded, Bind(*this, [this, handlers] { Report(handlers.clicked); }), Bind(*this, onClosed)});
     Report(handlers.paid, Behaviour().revenue);
 }
 
 LocalBanner::LocalBanner(LocalAdSource& source, std::string unit, LocalAdSource::Handlers handlers)
-    : source(source), unit(std::move(unit)), handlers(std::move(handlers)),
+    : source(source),
+      unit(std::move(unit)),
+      handlers(std::move(handlers)),
       strip(BannerStrip::Create(Bind(*this, [this] { this->source->Report(this->handlers.clicked); }))) {}
 
 LocalBanner::~LocalBanner() {
@@ -85,7 +93,8 @@ Task<> LocalBanner::Refresh() {
 
 void LocalBanner::UpdateStrip() {
     strip->Node().SetActive(visible && hasAd);
-    if (visible && std::exchange(isUnpaid, false)) source->Report(handlers.paid, Behaviour().revenue * kBannerShareOfRevenue);
+    if (visible && std::exchange(isUnpaid, false))
+        source->Report(handlers.paid, Behaviour().revenue * kBannerShareOfRevenue);
 }
 
 }  // namespace mm

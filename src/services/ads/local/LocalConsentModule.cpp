@@ -25,7 +25,8 @@ void LocalConsentModule::Refresh(const ConsentRequestParameters& parameters, Com
     if (!Os().IsNetworkReachable()) return source.ReportLater(std::bind_front(completion, "No connection"));
     const bool required = parameters.debugGeography == Disabled ? Shared<LocalAdSettings>().consentRequired
                                                                 : parameters.debugGeography == Regulated;
-    if (Prefs().GetInt(kStatusKey) != kObtained) Prefs().SetInt(kStatusKey, required ? kRequired : kNotRequired);
+    if (Prefs().GetInt(kStatusKey) != kObtained)
+        Prefs().SetInt(kStatusKey, required ? kRequired : kNotRequired);
     source.ReportLater(std::bind_front(completion, std::nullopt));
 }
 
@@ -41,6 +42,8 @@ void LocalConsentModule::ShowPrivacyOptionsForm(Completion dismissed) {
     }));
 }
 
-void LocalConsentModule::Reset() { Prefs().DeleteKey(kStatusKey); }
+void LocalConsentModule::Reset() {
+    Prefs().DeleteKey(kStatusKey);
+}
 
 }  // namespace mm

@@ -5,8 +5,8 @@
 
 namespace mm {
 
-// Allows ads once a refresh has found that no consent is required, or the player has given it; the preferences
-// remember both. A player who has declined is asked again at the next check.
+// Allows ads once a refresh has found that no consent is required, or the player has given it; the
+// preferences remember both. A player who has declined is asked again at the next check.
 class LocalConsentModule : public Object, public IConsentModule {
 public:
     bool CanRequestAds() const override;

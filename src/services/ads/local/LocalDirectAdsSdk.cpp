@@ -13,7 +13,9 @@ std::function<void(Args...)> LocalDirectAdsSdk::Routed(std::function<void(Args..
 
 std::function<void(double)> LocalDirectAdsSdk::RoutedPayment(std::function<void(DirectAdValue)> paid) {
     if (!paid) return nullptr;
-    return [paid = Routed(std::move(paid))](double dollars) { paid({std::llround(dollars * DirectAdValue::kMicrosPerDollar), "Estimated"}); };
+    return [paid = Routed(std::move(paid))](double dollars) {
+        paid({std::llround(dollars * DirectAdValue::kMicrosPerDollar), "Estimated"});
+    };
 }
 
 class LocalDirectAdsSdk::Ad final : public IDirectAd {
@@ -73,15 +75,20 @@ Task<> LocalDirectAdsSdk::RunExecutor() {
     }
 }
 
-void LocalDirectAdsSdk::Load(DirectFormat format, const std::string& unit, const DirectAdRequest&, LoadCompletion completion) {
+void LocalDirectAdsSdk::Load(DirectFormat format, const std::string& unit, const DirectAdRequest&,
+                             LoadCompletion completion) {
     const auto ad = std::make_shared<Ad>(*this, format == DirectFormat::Rewarded);
     completion = Routed(std::move(completion));
-    source.Load(unit, {.loaded = std::bind_front(completion, ad, ""), .failed = std::bind_front(completion, nullptr)});
+    source.Load(unit, {.loaded = std::bind_front(completion, ad, ""),
+                       .failed = std::bind_front(completion, nullptr)});
 }
 
-vec2 LocalDirectAdsSdk::AnchoredAdaptiveBannerSize() const { return BannerStrip::SizeOnThisScreen(); }
+vec2 LocalDirectAdsSdk::AnchoredAdaptiveBannerSize() const {
+    return BannerStrip::SizeOnThisScreen();
+}
 
-std::unique_ptr<IDirectBannerView> LocalDirectAdsSdk::CreateBannerView(const std::string& unit, vec2, IDirectBannerView::Handlers handlers) {
+std::unique_ptr<IDirectBannerView> LocalDirectAdsSdk::CreateBannerView(const std::string& unit, vec2,
+                                                                       IDirectBannerView::Handlers handlers) {
     return std::make_unique<BannerView>(*this, unit, handlers);
 }
 

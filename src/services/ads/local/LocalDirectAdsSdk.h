@@ -17,7 +17,8 @@ public:
     void RaiseAdEventsOnMainThread(bool onMainThread) override { raisesOnMainThread = onMainThread; }
     void ExecuteInUpdate(std::function<void()> action) override;
 
-    void Load(DirectFormat format, const std::string& unit, const DirectAdRequest& request, LoadCompletion completion) override;
+    void Load(DirectFormat format, const std::string& unit, const DirectAdRequest& request,
+              LoadCompletion completion) override;
 
     vec2 AnchoredAdaptiveBannerSize() const override;
     std::unique_ptr<IDirectBannerView> CreateBannerView(const std::string& unit, vec2 size,

@@ -12,7 +12,9 @@ namespace mm {
 // Mediates one network, which serves placeholders.
 class LocalMediationSdk : public IMediationSdk {
 public:
-    void SubscribeInitialized(std::function<void()> handler) override { initialized.push_back(std::move(handler)); }
+    void SubscribeInitialized(std::function<void()> handler) override {
+        initialized.push_back(std::move(handler));
+    }
     void Subscribe(MediationFormat format, MediationEvent event, Handler handler) override;
 
     void Initialize() override;
@@ -24,14 +26,16 @@ public:
     void SetBannerVisible(const std::string& unit, bool visible) override;
     float AdaptiveBannerHeight(float width) const override;
 
-    // A placeholder is the same for every key and every user, is never retried, and has no background to show.
+    // A placeholder is the same for every key and every user, is never retried, and has no background to
+    // show.
     void SetSdkKey(const std::string&) override {}
     void SetHasUserConsent(bool) override {}
     void SetExtraParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetBannerBackgroundColor(const std::string&, Color) override {}
 
 private:
-    LocalAdSource::Handlers HandlersFor(MediationFormat format, const std::string& unit, MediationEvent failure) const;
+    LocalAdSource::Handlers HandlersFor(MediationFormat format, const std::string& unit,
+                                        MediationEvent failure) const;
 
     std::vector<std::function<void()>> initialized;
     std::multimap<std::pair<MediationFormat, MediationEvent>, Handler> subscribers;

@@ -11,7 +11,8 @@
 namespace mm {
 
 // The thread on which a local provider makes its reports. When a report is due is decided by the engine's
-// clock. In a repeatable run the frame also waits until it has been made, so it always lands in the same frame.
+// clock. In a repeatable run the frame also waits until it has been made, so it always lands in the same
+// frame.
 class ReportThread : public Object {
 public:
     using Report = std::function<void()>;
