@@ -9,10 +9,12 @@
 namespace mm {
 namespace {
 
+// A new ball may start a little way inside a wall, which then pushes it out.
 bool IsOnTheBoard(vec2 place) {
     using namespace field;
     const float intoFunnel = Clamp01((place.y - kArea.min.y) / (kFunnelMouth.y - kArea.min.y));
-    return place.y < kCeiling && std::abs(place.x) < Lerp(kArea.max.x, kFunnelMouth.x, intoFunnel);
+    return place.y < kCeiling &&
+           std::abs(place.x) < Lerp(kArea.max.x, kFunnelMouth.x, intoFunnel) + kBallRadius;
 }
 
 class Boards : public MiniGameTest<>, public testing::WithParamInterface<std::string> {

@@ -9,9 +9,10 @@ namespace mm::field {
 // Between the side walls, and from the top of the funnel to just below the gun.
 inline constexpr Box kArea{{-4.5f, -4.6f}, {4.5f, 6}};
 inline constexpr float kCeiling = 8.2f;
-// The right half of the funnel: where its slope ends, and how far down its chute goes.
+// The right half of the funnel: where its slope ends, and how far its chute goes, well past the collecting
+// line.
 inline constexpr vec2 kFunnelMouth{1.25f, -6.6f};
-inline constexpr float kChuteEnd = -7.6f;
+inline constexpr float kChuteEnd = -12;
 
 // Of a full-grown ball.
 inline constexpr float kBallRadius = 0.2f;
