@@ -36,6 +36,8 @@ Selectable::State Selectable::CurrentState() const {
 }
 
 void Selectable::RefreshState() {
+    // A control that wakes under a resting finger has not been pressed.
+    pressed = pressed && IsInteractable();
     if (IsLive() && CurrentState() != shown) Show(CurrentState(), false);
 }
 
