@@ -61,6 +61,15 @@ TEST_P(Rewarded, AFailureToShowPaysNothingAndTheNextAdStillPlays) {
     EXPECT_TRUE(Shows(GetParam()));
 }
 
+TEST_P(Rewarded, AnAdLoadedBeforeTheConnectionWentDoesNotPlay) {
+    BootAndLoad();
+    os.networkReachable = false;
+    RequestReward();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("No connection"));
+    EXPECT_EQ(std::pair(closes, rewards), std::pair(1, 0));
+}
+
 using Requests = AdsTest;
 
 TEST_F(Requests, WithNoAdToShowThePlayerIsToldAndNotPaid) {

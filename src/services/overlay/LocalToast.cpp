@@ -24,7 +24,18 @@ Task<> ShowAndFade(CanvasGroup& group) {
     group.Node().Destroy();
 }
 
-void ShowToast(const std::string& text) {
+// makeText(context, text, duration)
+AndroidValue MakeText(const AndroidArguments& arguments) {
+    const std::string* text = arguments.size() == 3 ? std::get_if<std::string>(&arguments[1]) : nullptr;
+    if (!text) throw AndroidError("Toast.makeText needs a context, a text and a duration");
+    auto toast = std::make_shared<AndroidProxy>(kToastClass);
+    toast->On("show", std::bind_front(ShowLocalToast, *text));
+    return toast;
+}
+
+}  // namespace
+
+void ShowLocalToast(const std::string& text) {
     using namespace overlay;
     constexpr float kPadding = 120;
     SceneObject& root = NewCanvas("PlatformToast", Layer::Toast);
@@ -36,17 +47,6 @@ void ShowToast(const std::string& text) {
     root.SetActive(true);
     ShowAndFade(root.Add<CanvasGroup>()).Detach();
 }
-
-// makeText(context, text, duration)
-AndroidValue MakeText(const AndroidArguments& arguments) {
-    const std::string* text = arguments.size() == 3 ? std::get_if<std::string>(&arguments[1]) : nullptr;
-    if (!text) throw AndroidError("Toast.makeText needs a context, a text and a duration");
-    auto toast = std::make_shared<AndroidProxy>(kToastClass);
-    toast->On("show", std::bind_front(ShowToast, *text));
-    return toast;
-}
-
-}  // namespace
 
 void InstallLocalToast(LocalAndroidBridge& bridge) {
     auto toastClass = std::make_shared<AndroidProxy>(kToastClass);

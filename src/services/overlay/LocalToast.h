@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace mm {
 
 class LocalAndroidBridge;
 
-// Installs `android.widget.Toast`: a short message near the bottom of the screen that takes no touch and
-// fades by itself. A new one replaces the one before.
+// A short message near the bottom of the screen that takes no touch and fades by itself. A new one replaces
+// the one before.
+void ShowLocalToast(const std::string& text);
+// Installs it as `android.widget.Toast`.
 void InstallLocalToast(LocalAndroidBridge& bridge);
 
 }  // namespace mm

@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "services/overlay/AdCard.h"
 #include "services/overlay/BannerStrip.h"
+#include "services/overlay/LocalToast.h"
 
 namespace mm {
 
@@ -12,6 +13,7 @@ BOOST_DESCRIBE_STRUCT(LocalAdSettings, (), (fill, unfilledUnits, delay, failToSh
 
 namespace {
 
+constexpr const char* kNoConnection = "No connection";
 constexpr double kBannerShareOfRevenue = 1.0 / 20;
 constexpr double kBannerRefreshInterval = 60;
 
@@ -41,7 +43,7 @@ bool LocalAdSource::Load(const std::string& unit, const Handlers& handlers) {
     if (fills)
         ReportLater(handlers.loaded);
     else if (handlers.failed)
-        ReportLater(std::bind_front(handlers.failed, online ? "No fill" : "No connection"));
+        ReportLater(std::bind_front(handlers.failed, online ? "No fill" : kNoConnection));
     return fills;
 }
 
@@ -49,7 +51,10 @@ void LocalAdSource::Show(bool isLoaded, bool rewarded, const Handlers& handlers)
     if (!isLoaded) return Report(handlers.failed, "No ad is loaded");
     if (AdCard::IsShowing()) return Report(handlers.failed, "Another ad is showing");
     // Its video is streamed, so an ad that was loaded earlier still needs the connection.
-    if (!Os().IsNetworkReachable()) return Report(handlers.failed, "No connection");
+    if (!Os().IsNetworkReachable()) {
+        if (rewarded) ShowLocalToast(kNoConnection);
+        return Report(handlers.failed, kNoConnection);
+    }
     if (Behaviour().failToShow) return Report(handlers.failed, "The ad could not be shown");
 
     const auto onClosed = [this, handlers](bool earned) {
