@@ -66,8 +66,17 @@ void FillRow(Picture& field, int row, const Drawing& drawing) {
     }
 }
 
+// The font's zero has a dot in it, its last contour, which makes a small 0 read as an 8.
+void DropZeroDot(FT_Outline& zero) {
+    if (zero.n_contours != 3) return;
+    zero.n_contours = 2;
+    zero.n_points = static_cast<decltype(zero.n_points)>(zero.contours[1] + 1);
+}
+
 Font::Glyph BakeGlyph(FT_Face face, char32_t code) {
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING))
+    const bool loaded = FT_Load_Char(face, code, FT_LOAD_NO_HINTING) == 0;
+    if (loaded && code == U'0') DropZeroDot(face->glyph->outline);
+    if (!loaded || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL))
         throw std::runtime_error("cannot draw character " + std::to_string(code));
     const FT_GlyphSlot slot = face->glyph;
     const Drawing drawing{slot->bitmap};

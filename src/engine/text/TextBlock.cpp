@@ -9,7 +9,7 @@ namespace {
 
 // In ems.
 constexpr float kPictureHeight = 1.2f;
-constexpr float kPictureGap = 0.1f;
+constexpr float kPictureGap = 0.2f;
 
 // Room for any number, so that a running counter never allocates.
 constexpr size_t kReservedPieces = 16;
