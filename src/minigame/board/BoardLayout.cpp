@@ -49,6 +49,21 @@ void AddWalls(SceneObject& walls) {
     }
 }
 
+void AddScenery(SceneObject& scenery) {
+    struct Cloud {
+        const char* sprite;
+        vec2 place;
+    };
+    constexpr float kSkyDepth = 3;
+    // After the cabinet, so that what that hides is never shaded.
+    AddModel(scenery, "board/backdrop").sortingOrder = 1;
+    SceneObject& sky = AddDecal(scenery, "Clouds", kUnderBalls).SetLocalPosition(kForward * kSkyDepth);
+    for (const auto [sprite, place] : {Cloud{"ui/cloud_1", {-150, 1010}}, Cloud{"ui/cloud_2", {140, 1130}},
+                                       Cloud{"ui/cloud_3", {620, 880}}, Cloud{"ui/cloud_2", {-740, 720}},
+                                       Cloud{"ui/cloud_1", {780, 380}}, Cloud{"ui/cloud_3", {-720, 210}}})
+        theme::Picture(sky, sprite).At(place.x, place.y);
+}
+
 template <class Effect>
 Effect& AddBlock(SceneObject& object, const BoardData::Block& block, int layer) {
     object.SetLocalPosition({block.at, 0});
@@ -69,7 +84,9 @@ void AddGate(SceneObject& object, const BoardData::Gate& gate, int layer) {
     block.randomValue = {gate.value[0], gate.value[1]};
 
     const vec2 size = vec2(gate.width, kGateHeight) * kCanvasUnits;
-    block.glass = theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
+    const auto glass = theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
+    theme::Panel(glass, "board/gate_shine").Fill();
+    block.glass = glass;
     const auto text =
         theme::Text(AddDecal(object, "Value", kOverBalls), "", kGateText).Size(size.x, size.y).At(0, 8);
     block.valueText = text;
@@ -123,7 +140,7 @@ void AddPeg(SceneObject& object, vec2 place) {
 }  // namespace
 
 void BuildCabinet(SceneObject& root) {
-    AddModel(root.AddChild("Backdrop"), "board/backdrop");
+    AddScenery(root.AddChild("Scenery"));
     AddModel(root.AddChild("Frame"), "board/frame");
     AddWalls(root.AddChild("Walls"));
     AddCollider(root.AddChild("Surface"), kSurfaceLayer,
