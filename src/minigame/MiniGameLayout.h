@@ -13,7 +13,8 @@ struct BoardView {
 };
 
 // The pose from which a camera with that VerticalFieldOfView() frames the board on screens from 9:19.5 to
-// 3:4. The top ninth of the screen is left to the HUD.
+// 3:4. The top ninth of the screen is left to the HUD. Under 27 degrees, the camera is too far away for
+// touches to reach the board.
 BoardView MiniGameCameraPose(float fieldOfView);
 
 // Checks the boards and registers their templates.

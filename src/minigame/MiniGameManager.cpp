@@ -20,6 +20,11 @@ constexpr float kHintDelay = 10;
 constexpr float kTouchReach = 50;
 constexpr int kPracticeShots = 10;
 
+// Then a lift must not set time going again, and the nudges of a slow ball must not pile up.
+bool IsPaused() {
+    return Time::Delta() == 0;
+}
+
 }  // namespace
 
 void MiniGameManager::RPGGameEnd(int ballCount) {
@@ -76,18 +81,20 @@ void MiniGameManager::Update() {
     if (input.WasPressed()) {
         isPressOnUi = Shared<Ui>().HitTest(input.Pointer()) != nullptr;
         if (isPressOnUi) return;
-        Press();
-    } else if (input.IsHeld() && !noneControlling && !isPressOnUi) {
-        Drag();
-    } else if (input.WasLifted() && !noneControlling && !isPressOnUi) {
-        Time::SetScale(1);
     }
+    if (IsPaused()) return;
+    const bool isSteering = !noneControlling && !isPressOnUi;
+    if (input.WasPressed())
+        Press();
+    else if (isSteering && input.IsHeld())
+        Drag();
+    else if (isSteering && input.WasLifted())
+        Time::SetScale(1);
     PlaceGun(Lerp(targetPositionX, gun->LocalPosition().x, Clamp01(moveLeft)));
 }
 
 void MiniGameManager::LateUpdate() {
-    // While time stands still, the nudges of a slow ball would pile up.
-    if (!isPlaying || Time::Delta() == 0) return;
+    if (!isPlaying || IsPaused()) return;
     const auto [collected, isActive] = inGameBalls->BallLogic();
     if (collected > 0) {
         onBallRelease.Raise(collected);

@@ -193,10 +193,12 @@ TEST_F(Drop, EndsSoonAfterTheLastBallHasComeToRest) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(Drop, APauseLeavesASlowBallAsItIs) {
+TEST_F(Drop, APauseOutlastsALiftAndLeavesASlowBallAsItIs) {
     Open(Registered({}), 1);
+    Touch<Press>(3);
     const Ball& ball = Shoot(kMiniGameOrigin, vec3(0));
     Time::SetScale(0);
+    Touch<Lift>(3);
     RunSeconds(1);
     EXPECT_EQ(ball.GetBodyInfo().velocity, vec3(0));
 }
@@ -211,6 +213,15 @@ TEST_F(Drop, BallsAddNoDrawCallAndAWaitingBoardAllocatesNothing) {
         Shoot(kMiniGameOrigin, vec3(0));
     EXPECT_EQ(engine->Draw().vertices.size(), corners + 4000);
     EXPECT_EQ(engine->Draw().commands.size(), calls);
+}
+
+TEST_F(Drop, TheBoardIsFramedBelowTheHudOnEveryScreen) {
+    for (const ivec2 size : {ivec2(540, 1170), ivec2(540, 960), ivec2(768, 1024)}) {
+        screen.size = size;
+        const Box belowHud{vec2(0), vec2(size) * vec2(1, 8.0f / 9)};
+        EXPECT_TRUE(belowHud.Contains(PixelOf({5, field::kCeiling + 0.6f})));
+        EXPECT_TRUE(belowHud.Contains(PixelOf({-5, -9.6f})));
+    }
 }
 
 using DropSound = MiniGameTest<SoundTest>;

@@ -1,7 +1,9 @@
 #include <boost/describe/class.hpp>
 
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 #include "toolkit/extensions/ArrayExtension.h"
+#include "toolkit/extensions/ArtExtensions.h"
 #include "toolkit/extensions/CopyAllTo.h"
 #include "toolkit/extensions/MathExtends.h"
 #include "toolkit/extensions/SceneObjectExtensions.h"
@@ -128,6 +130,16 @@ TEST(StringExtension, EditsTexts) {
         EXPECT_EQ(text, expected);
 }
 
+TEST(ArtExtensions, LoadASpriteAndMakeAnArch) {
+    EXPECT_EQ(ArtExtensions::LoadAtlas("icons", "coin").Key(), "icons/coin");
+    EXPECT_THROW(ArtExtensions::LoadAtlas("ui", "coin"), std::invalid_argument);
+
+    const Geometry arch = ArtExtensions::GenerateArchMesh(2, 180);
+    ASSERT_EQ(arch.points.size(), 101u);
+    EXPECT_THAT(arch.points[50].position, IsAt(vec3(0, 2, 0)));
+    EXPECT_EQ(arch.indices.size(), 99u * 3);
+}
+
 struct Draft {
     int hp = 3, secret = 4;
 };
@@ -173,6 +185,14 @@ TEST_F(SceneExtensions, FindComponentsUpAndDownTheTree) {
     EXPECT_EQ(Monos().size(), known);
     changeScene();
     EXPECT_EQ(Monos().size(), known + 1);
+}
+
+TEST_F(SceneExtensions, FindOnlyALiveCameraByName) {
+    parent.Add<Camera>();
+    Camera& camera = child.Add<Camera>();
+    EXPECT_EQ(getCameraByName("Child"), nullptr);
+    child.SetActive(true);
+    EXPECT_EQ(getCameraByName("Child"), &camera);
 }
 
 TEST_F(SceneExtensions, ReachAllBelowAnObject) {

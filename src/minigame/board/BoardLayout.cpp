@@ -84,7 +84,8 @@ void AddGate(SceneObject& object, const BoardData::Gate& gate, int layer) {
     block.randomValue = {gate.value[0], gate.value[1]};
 
     const vec2 size = vec2(gate.width, kGateHeight) * kCanvasUnits;
-    const auto glass = theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
+    const auto glass =
+        theme::Panel(AddDecal(object, "Glass", kUnderBalls), "board/gate").Size(size.x, size.y);
     theme::Panel(glass, "board/gate_shine").Fill();
     block.glass = glass;
     const auto text =

@@ -1,6 +1,7 @@
 #include "toolkit/extensions/SceneObjectExtensions.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 namespace mm::SceneObjectExtensions {
 namespace {
@@ -25,6 +26,12 @@ void SetLayerRecursively(SceneObject& object, int layer) {
 SceneObject* findInActiveObject(std::span<const Ref<SceneObject>> objects) {
     for (const Ref<SceneObject>& object : objects)
         if (object && !object->IsActive()) return object.Get();
+    return nullptr;
+}
+
+Camera* getCameraByName(std::string_view name) {
+    for (Camera* camera : FindObjectsOfTypeAll<Camera>())
+        if (camera->IsLive() && camera->Node().name == name) return camera;
     return nullptr;
 }
 
