@@ -2,6 +2,7 @@
 
 #include "app/ManagersScene.h"
 #include "app/loading/LoadingLayout.h"
+#include "battle/arena/ArenaLayout.h"
 #include "minigame/MiniGameLayout.h"
 #include "model/Elements.h"
 #include "model/content/GameContent.h"
@@ -15,6 +16,7 @@ void RegisterCatalogue(AssetStore& store) {
     GameContent::Load(store);
     store.Register(kTextSettings, theme::MakeTextSettings);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
+    RegisterArenas(store);
     RegisterElements(store);
     RegisterMiniGame(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);

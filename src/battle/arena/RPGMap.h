@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/AssetStore.h"
+
+namespace mm {
+
+// Where the two teams stand.
+class RPGMap : public Asset {
+public:
+    // How far to the right of its slot an enemy starts walking in.
+    static constexpr float ComeInStartOffset = 4;
+
+    std::vector<vec3> localPlayerSlot{{-1.9f, 0, 0}};
+    // The middle row stands between the two outer ones' columns, so that nobody is hidden.
+    std::vector<vec3> localEnemiesSlot{{0.9f, 0, 0},  {1.35f, 0, 1.6f}, {1.3f, 0, -1.6f},
+                                       {1.85f, 0, 0}, {2.3f, 0, 1.6f},  {2.15f, 0, -1.6f}};
+    // The screen's width to height for which the slots are laid out, and how far they move toward the centre
+    // for each unit by which it is wider.
+    float defaultRatio = 9 / 19.5f;
+    float offsetRatio = 0.2f;
+
+    void UpdateRatio(vec2 screenSize) { currentRatio = screenSize.x / screenSize.y; }
+    // Shifted for the current screen. Team 0 is the hero's; a slot that the team lacks throws.
+    vec3 SlotPosition(int teamIndex, int slotIndex) const;
+    // From the hero's slot to the first enemy's, unshifted.
+    float MapSize() const { return glm::distance(localPlayerSlot.at(0), localEnemiesSlot.at(0)); }
+
+private:
+    float currentRatio = defaultRatio;
+};
+
+}  // namespace mm
