@@ -7,6 +7,7 @@
 #include "model/Elements.h"
 #include "model/content/GameContent.h"
 #include "services/LocalServices.h"
+#include "widgets/Widgets.h"
 #include "widgets/theme/Style.h"
 
 namespace mm {
@@ -14,10 +15,11 @@ namespace mm {
 void RegisterCatalogue(AssetStore& store) {
     ProvideLocalServices();
     GameContent::Load(store);
-    store.Register(kTextSettings, theme::MakeTextSettings);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
     RegisterArenas(store);
+    store.Register(kTextSettings, theme::MakeTextSettings);
     RegisterElements(store);
+    RegisterWidgets(store);
     RegisterMiniGame(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
 }

@@ -6,6 +6,7 @@
 #include "model/startup/GameManager.h"
 #include "model/startup/SessionCounter.h"
 #include "toolkit/audio/AudioManager.h"
+#include "widgets/toast/ToastManager.h"
 
 namespace mm {
 namespace {
@@ -24,6 +25,7 @@ void BuildManagersScene(SceneObject& scene) {
     AddScreenFlow(scene);
     AddAudioManager(scene);
     AddAdController(scene);
+    AddToastManager(scene);
     scene.AddChild("Game Manager").Add<GameManager>();
     scene.AddChild("Session Counter").Add<SessionCounter>();
 }

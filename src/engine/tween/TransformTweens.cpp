@@ -124,6 +124,11 @@ Tween ShakePosition(SceneObject& object, vec3 strength, float seconds, Shake sha
                  &SceneObject::SetLocalPosition);
 }
 
+Tween ShakeScale(SceneObject& object, vec3 strength, float seconds, Shake shake) {
+    return Swing(object, ShakeSwings(strength, seconds, shake), seconds, &SceneObject::LocalScale,
+                 [](SceneObject& shaken, vec3 scale) { shaken.SetLocalScale(scale); });
+}
+
 Tween ShakeRotation(SceneObject& object, vec3 degrees, float seconds, Shake shake) {
     return Swing(
         object, ShakeSwings(degrees, seconds, shake), seconds,

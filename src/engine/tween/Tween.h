@@ -139,6 +139,7 @@ struct Shake {
     bool harmonic = false;  // Strays to one side only, which looks rounder.
 };
 Tween ShakePosition(SceneObject& object, vec3 strength, float seconds, Shake shake = {});
+Tween ShakeScale(SceneObject& object, vec3 strength, float seconds, Shake shake = {});
 Tween ShakeRotation(SceneObject& object, vec3 degrees, float seconds, Shake shake = {});
 
 // Stops, or completes, every tween that has this target or id.

@@ -1,0 +1,51 @@
+#include "widgets/rewards/PopupRewardView.h"
+
+#include "widgets/rewards/RewardParticleTarget.h"
+
+namespace mm {
+
+void PopupRewardView::OnCreate() {
+    RoutemarkUICanvasWithAnimation::OnCreate();
+    startAnimation->onForwardArrived.Subscribe(*this, [this] {
+        canKeyBack = true;
+        OnShowCompleted();
+    });
+    startAnimation->onBackArrived.Subscribe(*this, [this] { OnHideCompleted(); });
+}
+
+void PopupRewardView::OnActiveWithData(const std::any& payload) {
+    canKeyBack = false;
+    activeData = std::any_cast<PopupRewardElement::ActiveData>(payload);
+    const auto& rewards = activeData.rewards;
+    for (; itemRewards.size() > rewards.size(); itemRewards.pop_back())
+        itemRewards.back()->Node().Destroy();
+    while (itemRewards.size() < rewards.size())
+        itemRewards.emplace_back(Instantiate(*itemContainer, "Reward", itemPrefab));
+    for (size_t i = 0; i < rewards.size(); ++i)
+        itemRewards[i]->Load(rewards[i].type, rewards[i].amount, rewards[i].extensionData);
+}
+
+void PopupRewardView::OnShow() {
+    startAnimation->ForcePlay();
+    startAudio.PlayAudioCue();
+}
+
+void PopupRewardView::OnKeyBack() {
+    if (std::exchange(canKeyBack, false)) ReleaseCanvas();
+}
+
+void PopupRewardView::OnHide() {
+    for (size_t i = itemRewards.size(); i-- > 0;) {
+        const UIUpdateKeys& keys = activeData.keyUpdate.at(i);
+        if (auto* target = RewardParticleTarget::GetTarget(activeData.rewards[i].type)) {
+            target->ActiveParticle(itemRewards[i]->Node(), itemRewards[i]->GetSprite(), keys);
+            continue;
+        }
+        // With nothing to fly to, a counter would go on showing the old amount.
+        for (const UIUpdateKey& key : keys)
+            if (key) key(std::nullopt);
+    }
+    startAnimation->ForcePlayBackward();
+}
+
+}  // namespace mm
