@@ -44,9 +44,12 @@ void main() {
     vec3 facing = turned / stretch;
     float isOutline = traits.y * 255.0;
 
-    // The outline is equally wide at any distance, but thins out on what shrinks to nothing.
-    float distanceAhead = (viewProjection * vec4(point, 1.0)).w;
-    point += facing * isOutline * outlineWidth * distanceAhead * min(length(normal), 3.0 * stretch);
+    // The outline is pushed out across the line of sight, so that it is equally wide on coarse shapes and at any
+    // distance. It thins out only on what shrinks to nothing.
+    vec3 toEye = normalize(eye - point);
+    vec3 across = facing - toEye * dot(facing, toEye);
+    float width = isOutline * outlineWidth * min(length(normal), 3.0 * stretch);
+    point += across / max(length(across), 0.6) * width * (viewProjection * vec4(point, 1.0)).w;
     gl_Position = viewProjection * vec4(point, 1.0);
 
     vec3 base = paint.rgb * _Color.rgb;
@@ -58,7 +61,7 @@ void main() {
     lit.rgb = mix(base * mix(inLight, vec3(1.0), paint.a), vec3(1.0), flash);
     shade.rgb = mix(base * mix(inShade, vec3(1.0), paint.a), vec3(1.0), flash);
 
-    float glint = dot(facing, normalize(_DirectionLighting.xyz + normalize(eye - point)));
+    float glint = dot(facing, normalize(_DirectionLighting.xyz + toEye));
     lit.a = (light - kTerminator) * kTerminatorSharpness + 0.5;
     shade.a = (glint - kHighlightStart) * kHighlightSharpness * traits.z;
 }

@@ -18,7 +18,7 @@ constexpr int kMostEdges = 48;
 constexpr float kWeldDistance = 1e-4f;
 // Faces that meet at a smaller cosine (about 50 degrees) keep a visible crease.
 constexpr float kCreaseCosine = 0.64f;
-// How much farther than a face a sharp corner may be pushed out.
+// How much farther than its edges a sharp corner may be moved.
 constexpr float kLongestMitre = 1.6f;
 
 using WeldKey = std::array<int, 3>;
@@ -218,10 +218,9 @@ Geometry Geometry::Hull() const {
         if (std::none_of(normals.begin(), normals.end(), same)) normals.push_back(point.normal);
         hull.indices.push_back(entry->second);
     }
-    for (size_t i = 0; i < hull.points.size(); ++i) {
-        const vec3 middle = Normalized(std::accumulate(normalsAt[i].begin(), normalsAt[i].end(), vec3(0)));
-        hull.points[i].normal = middle / std::max(glm::dot(middle, normalsAt[i].front()), 1 / kLongestMitre);
-    }
+    for (size_t i = 0; i < hull.points.size(); ++i)
+        hull.points[i].normal =
+            Normalized(std::accumulate(normalsAt[i].begin(), normalsAt[i].end(), vec3(0)));
     return hull;
 }
 

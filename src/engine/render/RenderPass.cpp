@@ -10,8 +10,12 @@ namespace {
 
 // How many outlines fit across and along the screen; the tighter of the two decides their width.
 constexpr vec2 kOutlinesPerScreen{225, 400};
+// What is shown inside the UI is looked at closely, and has the frame to itself.
+constexpr float kInsetDetail = 2.5f;
 constexpr int kShadowTexels = 64;
-constexpr float kShadowOpacity = 0.42f;
+constexpr float kShadowOpacity = 0.36f;
+// A ground shadow is the colour of the shade, multiplied by itself this often.
+constexpr float kShadowDepth = 5;
 // The outer share of a shadow's radius, over which it fades.
 constexpr float kShadowSoftness = 0.3f;
 // Clear of the ground and of what is painted on it.
@@ -47,7 +51,7 @@ void RenderPass::Begin(DrawList& target, const Lens& view, Box area, std::option
     outlinePixels = std::min(fit.x, fit.y);
 
     const Lighting& lighting = Shared<Lighting>();
-    const vec3 dusk = vec3(lighting.shadowColor) * vec3(lighting.shadowColor) * 0.6f;
+    const vec3 dusk = glm::pow(vec3(lighting.shadowColor), vec3(kShadowDepth));
     shadowTint = Premultiplied({dusk, kShadowOpacity * lighting.shadowStrength});
     groupCount = 0;
     shadows.Begin(list->screenSize);
@@ -59,8 +63,9 @@ void RenderPass::End() {
     list->commands.emplace_back(DrawList::View3D{lens.ViewProjection(list->screenSize), lens.eye,
                                                  outlinePixels / lens.focalLength, Shared<Lighting>()});
     const std::span used(groups.data(), groupCount);
-    for (const Group& group : used)
-        if (group.finish.IsSolid()) Submit(group);
+    // The nearest first, so that what they hide is never coloured.
+    for (auto group = used.rbegin(); group != used.rend(); ++group)
+        if (group->finish.IsSolid()) Submit(*group);
     list->Append(shadows);
     for (const Group& group : used)
         if (!group.finish.IsSolid()) Submit(group);
@@ -92,7 +97,9 @@ bool RenderPass::IsVisible(vec3 centre, float radius) const {
 }
 
 float RenderPass::ApparentSize(vec3 point) const {
-    return lens.focalLength / std::max(glm::distance(point, lens.eye), lens.nearClip) / outlinePixels;
+    const float size =
+        lens.focalLength / std::max(glm::distance(point, lens.eye), lens.nearClip) / outlinePixels;
+    return space ? size * kInsetDetail : size;
 }
 
 RenderPass::Group& RenderPass::GroupFor(const Mesh& mesh, Finish finish) {
