@@ -2,11 +2,13 @@
 
 #include "ads/IAAController.h"
 #include "ads/InAppAdvertisingConfig.h"
+#include "ads/debug/IAATableGUI.h"
 #include "ads/direct/DirectNetworkManager.h"
 #include "ads/mediation/MediationNetworkManager.h"
 #include "ads/plugin/CorvenaNetworkManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Shared.h"
+#include "engine/device/Devices.h"
 #include "services/overlay/Overlay.h"
 
 namespace mm {
@@ -72,6 +74,13 @@ SceneObject& AddShield(SceneObject& object) {
     return shield;
 }
 
+// Its sizes are those for a screen 1080 pixels wide, so it is fitted to this one.
+Component& AddDebugTable(SceneObject& object) {
+    auto& table = object.Add<IAATableGUI>();
+    table.Resize(table.cellWidth * (static_cast<float>(Screen().Size().x) / 1080 - 1));
+    return table;
+}
+
 }  // namespace
 
 IAAController& AddAdController(SceneObject& managers) {
@@ -80,6 +89,7 @@ IAAController& AddAdController(SceneObject& managers) {
         auto& controller = object.Add<IAAController>();
         controller.baseConfig = Shared<InAppAdvertisingConfig>();
         controller.loadingAdsShield = AddShield(object);
+        controller.debugTable = AddDebugTable;
         controller.networks = {AddMediation(object, settings["mediation"]),
                                AddDirect(object, settings["direct"]), AddPlugin(object, settings["plugin"])};
         controller.activeNetwork.assign(kTable.begin(), kTable.end());

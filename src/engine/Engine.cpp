@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ScopeGuard.h"
 #include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
@@ -73,6 +74,7 @@ void Engine::Step(double realSeconds) {
     world.Start();
     world.Animate();
     world.LateUpdate();
+    if (Gui* gui = FindShared<Gui>()) gui->RunPass();
     world.DestroyDoomed();
     Shared<Audio>().Update();
     Shared<Ui>().Layout();
@@ -82,6 +84,7 @@ const DrawList& Engine::Draw() {
     drawList.Begin(screen.Size());
     Shared<Stage>().DrawWorld(drawList);
     Shared<Ui>().Draw(drawList);
+    if (const Gui* gui = FindShared<Gui>()) gui->Draw(drawList);
     return drawList;
 }
 

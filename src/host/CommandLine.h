@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,16 +7,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ParseNumber.h"
 
 namespace mm {
-
-// The whole text as a number, whatever the locale.
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 // A program's options, beginning with those that all of ours take.
 class CommandLine {

@@ -1,5 +1,6 @@
 #include "minigame/MiniGameManager.h"
 
+#include "devtools/environment/Environment.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
@@ -89,7 +90,7 @@ void MiniGameManager::Update() {
     else if (isSteering && input.IsHeld())
         Drag();
     else if (isSteering && input.WasLifted())
-        Time::SetScale(1);
+        Time::SetScale(Environment::MiniGameSpeed());
     PlaceGun(Lerp(targetPositionX, gun->LocalPosition().x, Clamp01(moveLeft)));
 }
 

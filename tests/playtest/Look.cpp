@@ -4,6 +4,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/device/Devices.h"
+#include "engine/gui/Gui.h"
 #include "engine/ui/Ui.h"
 #include "flow/elements/ActiveElements.h"
 
@@ -35,10 +36,14 @@ Look TakeLook() {
         look.screens.push_back(element->Type().Name());
     for (const auto& element : Shared<UIElementsRuntimeManager>().Elements())
         look.screens.push_back(element->Type().Name());
-    for (const auto& [name, text, position] : Shared<Ui>().VisibleTexts())
-        look.texts.push_back({text, fromTopLeft(position)});
-    for (const auto& [name, text, position] : Shared<Ui>().ReachableControls())
-        look.controls.push_back({name, text, fromTopLeft(position)});
+    const auto lookAt = [&](auto& layer) {
+        for (const auto& [name, text, position] : layer.VisibleTexts())
+            look.texts.push_back({text, fromTopLeft(position)});
+        for (const auto& [name, text, position] : layer.ReachableControls())
+            look.controls.push_back({name, text, fromTopLeft(position)});
+    };
+    if (Gui* gui = FindShared<Gui>()) lookAt(*gui);
+    lookAt(Shared<Ui>());
     return look;
 }
 

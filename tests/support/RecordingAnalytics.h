@@ -28,6 +28,7 @@ public:
     void SetUserProperty(std::string_view name, std::string_view value) override {
         lines.push_back(fmt::format("{}: {}", name, value));
     }
+    void Report(std::string_view, std::string_view) override {}
     void SetUserId(std::string_view id) override { SetUserProperty("user id", id); }
 
 private:

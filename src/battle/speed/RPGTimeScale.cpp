@@ -1,5 +1,6 @@
 #include "battle/speed/RPGTimeScale.h"
 
+#include "devtools/environment/Environment.h"
 #include "engine/core/Time.h"
 #include "flow/GameCommand.h"
 #include "model/Elements.h"
@@ -41,7 +42,7 @@ void RPGTimeScale::Update() {
 
 void RPGTimeScale::StartRPG() {
     isRPGGame = true;
-    Time::SetScale(currentTimeScale);
+    Time::SetScale(currentTimeScale * Environment::RPGSpeed());
 }
 
 void RPGTimeScale::EndRPG() {

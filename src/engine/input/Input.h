@@ -81,6 +81,7 @@ public:
         Capture& operator=(const Capture&) = delete;
         ~Capture();
     };
+    bool IsCaptured() const { return captures > 0; }
     const InputState& Uncaptured() const { return actual; }
 
     // For devices: the report takes effect in the next frame.

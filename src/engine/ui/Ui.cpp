@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -51,6 +52,14 @@ std::string Caption(const SceneObject& control) {
 }
 
 }  // namespace
+
+Ui::Deafness::Deafness() {
+    ++Shared<Ui>().deafnessCount;
+}
+
+Ui::Deafness::~Deafness() {
+    --Shared<Ui>().deafnessCount;
+}
 
 SceneObject* Ui::HitTest(vec2 pixel) {
     Collect();
@@ -131,6 +140,7 @@ void Ui::Collect(const SceneObject& object, UiScope scope) {
 }
 
 SceneObject* Ui::HitTestCollected(vec2 pixel) const {
+    if (deafnessCount > 0) return nullptr;
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         if (item->scope.takesPointer && item->part->TakesPointer() && item->scope.clip.Contains(pixel) &&
             Covers(item->part->Rect(), pixel))

@@ -22,6 +22,15 @@ public:
         vec2 position;
     };
 
+    // While one exists, no finger finds anything.
+    class [[nodiscard]] Deafness {
+    public:
+        Deafness();
+        Deafness(const Deafness&) = delete;
+        Deafness& operator=(const Deafness&) = delete;
+        ~Deafness();
+    };
+
     // The topmost object that stops a finger at that pixel, or null.
     SceneObject* HitTest(vec2 pixel);
     // The labels that are not clear, masked away or off the screen, in drawing order and without tags.
@@ -52,6 +61,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Item> items;
     PointerRouter router;
+    int deafnessCount = 0;
 };
 
 }  // namespace mm

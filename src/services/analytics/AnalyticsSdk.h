@@ -33,6 +33,8 @@ public:
     virtual void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
     virtual void SetUserId(std::string_view id) = 0;
+    // A non-fatal crash report.
+    virtual void Report(std::string_view kind, std::string_view message) = 0;
 };
 
 }  // namespace mm

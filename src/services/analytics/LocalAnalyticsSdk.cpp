@@ -24,10 +24,13 @@ Task<DependencyStatus> LocalAnalyticsSdk::CheckAndFixDependencies() {
 
 void LocalAnalyticsSdk::SetCrashReportCollectionEnabled(bool enabled) {
     if (!enabled) return Log::ObserveExceptions(nullptr);
-    Log::ObserveExceptions([this](const std::exception& exception) {
-        const AnalyticsParameter message{"message", exception.what()};
-        journal.Write("report", TypeName(typeid(exception)), {&message, 1});
-    });
+    Log::ObserveExceptions(
+        [this](const std::exception& exception) { Report(TypeName(typeid(exception)), exception.what()); });
+}
+
+void LocalAnalyticsSdk::Report(std::string_view kind, std::string_view message) {
+    const AnalyticsParameter parameter{"message", std::string(message)};
+    journal.Write("report", kind, {&parameter, 1});
 }
 
 void LocalAnalyticsSdk::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {

@@ -21,6 +21,7 @@ public:
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
     void SetUserProperty(std::string_view name, std::string_view value) override;
     void SetUserId(std::string_view id) override { SetUserProperty("user_id", id); }
+    void Report(std::string_view kind, std::string_view message) override;
 
 private:
     Behaviour dependencyCheck;
