@@ -1,0 +1,128 @@
+#include "menu/frame/MainMenuLayout.h"
+
+#include "menu/frame/MainMenuBackground.h"
+#include "menu/frame/MainMenuToolbar.h"
+#include "menu/frame/MainMenuView.h"
+#include "model/Elements.h"
+#include "widgets/theme/Views.h"
+
+namespace mm {
+namespace {
+
+class EmptyPage final : public BasePage {
+    void SetActive(bool /*isOpen*/) override {}
+};
+
+BasePage& BuildEmptyPage(SceneObject& page) {
+    return page.Add<EmptyPage>();
+}
+
+struct PagePlan {
+    // Fills in the page's object, which is inactive, and gives the page on it.
+    BasePage& (*build)(SceneObject& page);
+    const char* tabName;
+    const char* title;
+    const char* icon;
+    // Without a pattern the page has no background.
+    const char* pattern = nullptr;
+    GradientColors gradient{};
+};
+
+// In the order of MenuPage.
+constexpr std::array<PagePlan, kPageCount> kPages{{
+    {BuildEmptyPage,  // The shop.
+     "ShopTab", "Shop", "icons/tab_shop", "ui/pattern_shop", {Rgb(0x8a4fe0), Rgb(0x43308f)}},
+
+    {BuildEmptyPage,  // The inventory.
+     "InventoryTab", "Gear", "icons/tab_inventory", "ui/pattern_gear", {Rgb(0x35b5d8), Rgb(0x2b4aa0)}},
+
+    {BuildEmptyPage, "HomeTab", "Battle", "icons/tab_home"},
+
+    {BuildEmptyPage,  // The heroes.
+     "HeroTab", "Heroes", "icons/tab_hero", "ui/pattern_hero", {Rgb(0xff9d4d), Rgb(0xa8407e)}},
+
+    {BuildEmptyPage, "UpgradeTab", "Upgrade", "icons/tab_upgrade", "ui/pattern_upgrade", {Rgb(0x5468d4), Rgb(0x2a2f74)}},
+}};
+
+MainMenuBackground& AddBackground(SceneObject& parent, SceneObject& map) {
+    auto wall = theme::Background(parent, kWhite, kWhite).Hidden();
+    auto& background = wall.Add<MainMenuBackground>();
+    background.map = map;
+    background.canvasGroup = wall.Fader();
+    background.uiGradient = wall.Node().Get<UIGradient>();
+
+    auto next = theme::Solid(wall, kWhite).Fill().Shade(kWhite, kWhite).Hidden();
+    background.canvasGroup2 = next.Fader();
+    background.uiGradient2 = next.Node().Get<UIGradient>();
+    background.growBottom =
+        theme::Solid(wall, Rgb(0xffffff, 0.14f)).Dock(at::Bottom, 420).Shade(Rgb(0xffffff, 0), kWhite).Hidden();
+    return background;
+}
+
+BasePage& AddPage(SceneObject& parent, const PagePlan& plan, MainMenuBackground& background) {
+    BasePage& page = plan.build(theme::Group(parent, plan.title).Fill().Hidden());
+    page.background = background;
+    if (plan.pattern) {
+        page.gradient = plan.gradient;
+        page.backgroundValue = static_cast<int>(background.pictures.size());
+        background.pictures.push_back(theme::Pattern(background.Node(), plan.pattern));
+    }
+    return page;
+}
+
+void AddHeader(SceneObject& parent, MainMenuView& view) {
+    auto header = theme::Group(parent, "Header").Dock(at::Top, kMenuHeaderHeight, {theme::kGap, 0});
+    theme::IconButton(header, "Settings", "icons/settings")
+        .At(at::Right)
+        .OnClick(view, &MainMenuView::OnClickPopupSetting);
+}
+
+ToolbarButton& AddTab(SceneObject& bar, int page) {
+    const PagePlan& plan = kPages.at(static_cast<size_t>(page));
+    auto tab = theme::Touch<ToolbarButton>(bar, plan.tabName).Size(0, kMenuTabBarHeight).Flex();
+    tab->progress = page == kHomePage ? 1 : 0;
+    tab->backGroundRect = theme::Picture(tab.Node(), "ui/tab_selected").Dock(at::Bottom, 0);
+    tab->backGroundRect->Node().SetSiblingIndex(0);
+    tab->SetBackgroundActive(page == kHomePage);
+    tab->titleText = theme::Text(tab, plan.title, {46}).At(at::Bottom, 0, 16);
+
+    auto icon = theme::Picture(tab, plan.icon).At(at::Bottom);
+    tab->iconRect = icon;
+    if (MainMenuToolbar::IsLocked(page)) {
+        icon.Tint(Rgb(0x6f78b4));
+        theme::Icon(icon, "icons/lock", 68).Pin(at::BottomRight, -14, 24);
+    }
+    return *tab;
+}
+
+void AddTabBar(SceneObject& parent, MainMenuView& view) {
+    // Enough to reach the screen's edge past any inset or banner.
+    constexpr float kSkirt = 400;
+    auto bar = theme::Group(parent, "Toolbar").Dock(at::Bottom, kMenuTabBarHeight);
+    theme::Solid(bar, theme::kPanel).Fill({0, 0, 0, -kSkirt}).Blocking();
+    theme::Solid(bar, theme::kInk).Dock(at::Top, 6);
+    theme::Solid(bar, theme::kPanelLight).Dock(at::Top, 8, {0, 6});
+
+    auto& toolbar = bar.Add<MainMenuToolbar>();
+    toolbar.onOpenPage.Subscribe(view, &MainMenuView::OpenPage);
+    auto tabs = theme::Row(bar, 0).Fill().Padding({12, 0});
+    for (int page = 0; auto& button : toolbar.buttons)
+        button = AddTab(tabs, page++);
+}
+
+}  // namespace
+
+void BuildMainMenu(SceneObject& scene) {
+    SceneObject& map = scene.AddChild("Map");
+    auto view = theme::View<MainMenuView, MainMenuElement>(scene.AddChild("Menu"));
+    MainMenuBackground& background = AddBackground(view, map);
+
+    auto room = theme::Group(view, "Pages").Fill({0, kMenuHeaderHeight, 0, kMenuTabBarHeight});
+    for (size_t page = 0; page < kPages.size(); ++page)
+        view->pages[page] = AddPage(room, kPages[page], background);
+
+    AddHeader(view, *view);
+    AddTabBar(view, *view);
+}
+
+}  // namespace mm
