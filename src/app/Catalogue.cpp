@@ -3,6 +3,7 @@
 #include "app/ManagersScene.h"
 #include "app/loading/LoadingLayout.h"
 #include "battle/arena/ArenaLayout.h"
+#include "menu/Menu.h"
 #include "minigame/MiniGameLayout.h"
 #include "model/Elements.h"
 #include "model/content/GameContent.h"
@@ -21,6 +22,7 @@ void RegisterCatalogue(AssetStore& store) {
     RegisterElements(store);
     RegisterWidgets(store);
     RegisterMiniGame(store);
+    RegisterMenu(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
 }
 

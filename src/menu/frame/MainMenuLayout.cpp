@@ -3,7 +3,9 @@
 #include "menu/frame/MainMenuBackground.h"
 #include "menu/frame/MainMenuToolbar.h"
 #include "menu/frame/MainMenuView.h"
+#include "menu/header/UserInfoGUI.h"
 #include "model/Elements.h"
+#include "widgets/dots/Dot.h"
 #include "widgets/theme/Views.h"
 
 namespace mm {
@@ -23,6 +25,7 @@ struct PagePlan {
     const char* tabName;
     const char* title;
     const char* icon;
+    DotNotificationType dot = DotNotificationType::Nothing;
     // Without a pattern the page has no background.
     const char* pattern = nullptr;
     GradientColors gradient{};
@@ -31,17 +34,38 @@ struct PagePlan {
 // In the order of MenuPage.
 constexpr std::array<PagePlan, kPageCount> kPages{{
     {BuildEmptyPage,  // The shop.
-     "ShopTab", "Shop", "icons/tab_shop", "ui/pattern_shop", {Rgb(0x8a4fe0), Rgb(0x43308f)}},
+     "ShopTab",
+     "Shop",
+     "icons/tab_shop",
+     DotNotificationType::Nothing,
+     "ui/pattern_shop",
+     {Rgb(0x8a4fe0), Rgb(0x43308f)}},
 
     {BuildEmptyPage,  // The inventory.
-     "InventoryTab", "Gear", "icons/tab_inventory", "ui/pattern_gear", {Rgb(0x35b5d8), Rgb(0x2b4aa0)}},
+     "InventoryTab",
+     "Gear",
+     "icons/tab_inventory",
+     DotNotificationType::Gear,
+     "ui/pattern_gear",
+     {Rgb(0x35b5d8), Rgb(0x2b4aa0)}},
 
-    {BuildEmptyPage, "HomeTab", "Battle", "icons/tab_home"},
+    {BuildEmptyPage, "HomeTab", "Battle", "icons/tab_home", DotNotificationType::DailyReward},
 
     {BuildEmptyPage,  // The heroes.
-     "HeroTab", "Heroes", "icons/tab_hero", "ui/pattern_hero", {Rgb(0xff9d4d), Rgb(0xa8407e)}},
+     "HeroTab",
+     "Heroes",
+     "icons/tab_hero",
+     DotNotificationType::Hero,
+     "ui/pattern_hero",
+     {Rgb(0xff9d4d), Rgb(0xa8407e)}},
 
-    {BuildEmptyPage, "UpgradeTab", "Upgrade", "icons/tab_upgrade", "ui/pattern_upgrade", {Rgb(0x5468d4), Rgb(0x2a2f74)}},
+    {BuildEmptyPage,
+     "UpgradeTab",
+     "Upgrade",
+     "icons/tab_upgrade",
+     DotNotificationType::Upgrades,
+     "ui/pattern_upgrade",
+     {Rgb(0x5468d4), Rgb(0x2a2f74)}},
 }};
 
 MainMenuBackground& AddBackground(SceneObject& parent, SceneObject& map) {
@@ -54,8 +78,10 @@ MainMenuBackground& AddBackground(SceneObject& parent, SceneObject& map) {
     auto next = theme::Solid(wall, kWhite).Fill().Shade(kWhite, kWhite).Hidden();
     background.canvasGroup2 = next.Fader();
     background.uiGradient2 = next.Node().Get<UIGradient>();
-    background.growBottom =
-        theme::Solid(wall, Rgb(0xffffff, 0.14f)).Dock(at::Bottom, 420).Shade(Rgb(0xffffff, 0), kWhite).Hidden();
+    background.growBottom = theme::Solid(wall, Rgb(0xffffff, 0.14f))
+                                .Dock(at::Bottom, 420)
+                                .Shade(Rgb(0xffffff, 0), kWhite)
+                                .Hidden();
     return background;
 }
 
@@ -72,6 +98,10 @@ BasePage& AddPage(SceneObject& parent, const PagePlan& plan, MainMenuBackground&
 
 void AddHeader(SceneObject& parent, MainMenuView& view) {
     auto header = theme::Group(parent, "Header").Dock(at::Top, kMenuHeaderHeight, {theme::kGap, 0});
+    AddUserInfo(header).At(at::Left);
+    auto counters = theme::Row(header, 40).At(at::Right, -136, 0);
+    AddResourceCounter(counters, ResourcesType::Coin);
+    AddResourceCounter(counters, ResourcesType::Gem);
     theme::IconButton(header, "Settings", "icons/settings")
         .At(at::Right)
         .OnClick(view, &MainMenuView::OnClickPopupSetting);
@@ -91,6 +121,8 @@ ToolbarButton& AddTab(SceneObject& bar, int page) {
     if (MainMenuToolbar::IsLocked(page)) {
         icon.Tint(Rgb(0x6f78b4));
         theme::Icon(icon, "icons/lock", 68).Pin(at::BottomRight, -14, 24);
+    } else {
+        AddDot(icon, plan.dot).Pin(at::TopRight, -4, -12);
     }
     return *tab;
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
 #include "model/save/UserData.h"
+#include "widgets/toast/ToastManager.h"
 
 namespace mm {
 namespace {
@@ -41,7 +42,8 @@ void MainMenuToolbar::OnCreate() {
 }
 
 void MainMenuToolbar::OpenPage(int page) {
-    if (IsLocked(page)) return;
+    if (IsLocked(page))
+        return ToastManager::Dynamic("Clear chapter 5 to unlock this feature", AudioType::NotEnough);
     if (Time::Now() < timeDelayClick || page == currentPage) return;
     timeDelayClick = Time::Now() + kTapInterval;
     AnimateChange(Button(currentPage), Button(page));

@@ -13,9 +13,10 @@ constexpr vec2 kWaitingSize{5000};
 }  // namespace
 
 Tween RectInOutSizeDeltaAnimation::PlayIn() {
-    return tween::SizeDelta(Rect(), targetValueIn, durationIn).SetEase(easeIn).SetRealTime().OnComplete([this] {
-        onCompleteIn.Raise();
-    });
+    return tween::SizeDelta(Rect(), targetValueIn, durationIn)
+        .SetEase(easeIn)
+        .SetRealTime()
+        .OnComplete([this] { onCompleteIn.Raise(); });
 }
 
 void GameTutorialManager::OnActiveWithData(const std::any& payload) {

@@ -61,7 +61,9 @@ public:
     TutorialBuilder& SetDelay(float seconds) { return Set(step.delayTime, seconds); }
     TutorialBuilder& SetTextContent(std::string text) { return Set(step.textContent, std::move(text)); }
     TutorialBuilder& CloseOnFinish(bool closes) { return Set(step.closeOnFinish, closes); }
-    TutorialBuilder& OnClick(std::function<void()> action) { return Set(step.focusData.onClick, std::move(action)); }
+    TutorialBuilder& OnClick(std::function<void()> action) {
+        return Set(step.focusData.onClick, std::move(action));
+    }
 
     // Adds the overlay with this step, or switches it to this step.
     void Build() const;

@@ -82,8 +82,7 @@ Narrator& AddNarrator(SceneObject& parent) {
     bubble.OnClick(narrator, &Narrator::OnClick);
     narrator.contentRect = bubble;
     theme::Picture(bubble, "ui/speech_bubble").Fill();
-    narrator.contentText =
-        theme::Text(bubble, "", {54, theme::kInk, false}).Wrap().Fill({44, 24, 44, 56});
+    narrator.contentText = theme::Text(bubble, "", {54, theme::kInk, false}).Wrap().Fill({44, 24, 44, 56});
     narrator.textOffset = 120;
     return narrator;
 }
