@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "battle/units/UnitController.h"
 #include "engine/assets/AssetStore.h"
 
 namespace mm {
 
-// Where the two teams stand.
+class ITeamPosition;
+
+// Where the two teams stand, and who can reach whom: Shared<RPGMap>().
 class RPGMap : public Asset {
 public:
     // How far to the right of its slot an enemy starts walking in.
@@ -21,13 +24,26 @@ public:
     float defaultRatio = 9 / 19.5f;
     float offsetRatio = 0.2f;
 
+    // Takes the teams of a battle, and the screen's shape.
+    void SetUp(Ref<ITeamPosition> teams);
+    ITeamPosition& TeamPosition() const { return *teamPosition; }
+
     void UpdateRatio(vec2 screenSize) { currentRatio = screenSize.x / screenSize.y; }
     // Shifted for the current screen. Team 0 is the hero's; a slot that the team lacks throws.
     vec3 SlotPosition(int teamIndex, int slotIndex) const;
     // From the hero's slot to the first enemy's, unshifted.
     float MapSize() const { return glm::distance(localPlayerSlot.at(0), localEnemiesSlot.at(0)); }
+    vec3 GetPositionSlot(const IUnitControllerInfo& unit) const;
+    // Also fits an enemy's steps to its way to the hero.
+    void SetPositionBySlot(UnitController& unit) const;
+
+    // The unit's nearest foe, if that is within the range.
+    Ref<UnitController> CanAttack(const IUnitControllerInfo& unit, float attackRange) const;
+    // The team's living member that is nearest to the point, if there is any beside those to ignore.
+    Ref<UnitController> GetClosestAlly(vec3 point, int teamIndex, const Units& ignore) const;
 
 private:
+    Ref<ITeamPosition> teamPosition;
     float currentRatio = defaultRatio;
 };
 

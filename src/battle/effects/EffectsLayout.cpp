@@ -1,0 +1,97 @@
+#include "battle/effects/EffectsLayout.h"
+
+#include "battle/effects/RPGEffect.h"
+#include "battle/effects/RPGTextGUIManager.h"
+#include "battle/effects/UnitGUI.h"
+#include "battle/hits/UnitContact.h"
+#include "engine/core/Shared.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/WorldCanvas.h"
+#include "toolkit/audio/AudioCueComponents.h"
+#include "widgets/theme/Theme.h"
+
+namespace mm {
+namespace {
+
+// Over the particles, under the floating texts.
+constexpr int kBarOrder = 500;
+constexpr float kBarHeight = 40;
+constexpr vec3 kStunOffset{0, -0.22f, 0};
+
+RPGEffectElement& BuildStatus(SceneObject& root, const std::string& name, EffectRecallType recallType) {
+    auto& element = root.Add<RPGEffectElement>();
+    element.recallType = recallType;
+    root.Add<ParticleSystem>("battle/" + name).stopped.Subscribe(element, &RPGEffectElement::Release);
+    auto& sound = root.Add<AudioCueBehaviour>();
+    sound.m_AudioCue = AudioCue(name);
+    sound.m_PlayOnEnable = true;
+    return element;
+}
+
+RPGEffectElement& BuildHeal(SceneObject& root) {
+    return BuildStatus(root, "heal", EffectRecallType::Restart);
+}
+
+RPGEffectElement& BuildBuff(SceneObject& root) {
+    return BuildStatus(root, "buff", EffectRecallType::CreateNew);
+}
+
+RPGEffectElement& BuildStun(SceneObject& root) {
+    RPGEffectElement& element = BuildStatus(root, "stun", EffectRecallType::None);
+    element.guiPosition = true;
+    element.positionOffset = kStunOffset;
+    return element;
+}
+
+void AddTexts(SceneObject& object) {
+    auto& texts = Shared<RPGTextGUIManager>();
+    texts.display = object.Add<FloatingTexts>();
+    texts.damagePrefab = {{.fontSize = 72, .seconds = 0.8f, .spread = {60, 25}, .tilt = 6}, AudioCue("hit")};
+    texts.damageCriticalPrefab = {
+        {.color = theme::kGold, .fontSize = 108, .seconds = 1, .travel = {0, 150}, .pop = 2.2f, .tilt = 12},
+        AudioCue("critical")};
+    texts.buffPrefab = {.fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
+    texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")}, {UnitContact::k_DodgeText, AudioCue("dodge")}};
+}
+
+UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
+    auto& bar = root.Add<UnitGUI>();
+    WorldCanvas& canvas = AddWorldCanvas(root, "Canvas");
+    canvas.sortingOrder = kBarOrder;
+
+    const auto back = theme::Panel(canvas.Node(), "ui/bar_back").Size(width, kBarHeight);
+    back->borderFollowsHeight = true;
+    const auto addFill = [&](Color tint) {
+        const auto fill = theme::Panel(back, "ui/bar_fill").Fill({5}).Tint(tint);
+        fill->borderFollowsHeight = true;
+        return fill;
+    };
+    bar.hitFill = addFill(theme::kCream);
+    bar.currentFill = addFill(color);
+    bar.healthAmount = theme::Text(back, "", {36}).Size(width - 36, kBarHeight + 8);
+
+    const auto badge = theme::Icon(back, "icons/defense", 60).Pin(at::Left, -4, 0);
+    bar.defenceObject = badge;
+    bar.defenceText = theme::Text(badge, "", {30}).Size(62, 44).At(0, 2);
+    return bar;
+}
+
+}  // namespace
+
+void AddBattleEffects(SceneObject& parent) {
+    auto& effect = Shared<RPGEffect>();
+    effect.templates = {{EffectType::Heal, BuildHeal}, {EffectType::Buff, BuildBuff}, {EffectType::Stun, BuildStun}};
+    effect.ReleaseAllEffect();
+    effect.SetContainer(parent.AddChild("Statuses"));
+    AddTexts(parent.AddChild("Texts"));
+}
+
+UnitGUI& BuildHeroBar(SceneObject& root) {
+    return BuildBar(root, 190, theme::kGo);
+}
+
+UnitGUI& BuildEnemyBar(SceneObject& root) {
+    return BuildBar(root, 130, theme::kDanger);
+}
+
+}  // namespace mm

@@ -1,0 +1,45 @@
+#include "battle/effects/RPGTextGUIManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/WorldCanvas.h"
+#include "engine/ui/Label.h"
+
+namespace mm {
+namespace {
+
+// Texts start clear of the health bar.
+constexpr vec3 kDamageOffset{0, 0.25f, 0};
+constexpr vec3 kWordsOffset{0, 0.3f, 0};
+// Words count as together within this time and distance.
+constexpr double kTogetherSeconds = 0.2;
+constexpr float kTogetherDistance = 1;
+constexpr int kMostLines = 6;
+// From the middle of the arena, how far words reach on the narrowest screen.
+constexpr float kWordsReach = 2.65f;
+
+}  // namespace
+
+void RPGTextGUIManager::ShowDamage(vec3 position, float damage, bool isCritical) {
+    Look& look = isCritical ? damageCriticalPrefab : damagePrefab;
+    display->Show(position + kDamageOffset, ToInt(std::ceil(damage)), look.style);
+    look.sound.PlayAudioCue();
+}
+
+void RPGTextGUIManager::GetBuffText(vec3 position, std::string_view text) {
+    const bool isTogether =
+        Time::Now() - lastTime < kTogetherSeconds && glm::distance(position, lastPosition) < kTogetherDistance;
+    line = isTogether ? (line + 1) % kMostLines : 0;
+    lastTime = Time::Now();
+    lastPosition = position;
+
+    const float lineHeight = 1.2f * buffPrefab.fontSize * WorldCanvas::kUsualScale;
+    position += kWordsOffset + kUp * lineHeight * static_cast<float>(line);
+    const Label& label = display->Show(position, text, buffPrefab);
+    const float room = std::max(0.0f, kWordsReach - label.PreferredWidth() * WorldCanvas::kUsualScale / 2);
+    position.x = std::clamp(position.x, -room, room);
+    label.Node().Parent()->SetPosition(position);
+
+    if (const auto sound = textSounds.find(text); sound != textSounds.end()) sound->second.PlayAudioCue();
+}
+
+}  // namespace mm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/FloatingTexts.h"
+#include "toolkit/audio/AudioCue.h"
+
+namespace mm {
+
+// The numbers and words that rise from units, and their sounds: Shared<RPGTextGUIManager>().
+class RPGTextGUIManager : public Asset {
+public:
+    struct Look {
+        FloatingTextStyle style;
+        AudioCue sound;
+    };
+
+    Ref<FloatingTexts> display;
+    Look damagePrefab;
+    Look damageCriticalPrefab;
+    FloatingTextStyle buffPrefab;
+    // The words that come with a sound.
+    std::map<std::string_view, AudioCue> textSounds;
+
+    // The damage is rounded up.
+    void ShowDamage(vec3 position, float damage, bool isCritical);
+    // Words that appear together in one place stand on top of each other.
+    void GetBuffText(vec3 position, std::string_view text);
+
+private:
+    vec3 lastPosition{0};
+    double lastTime = 0;
+    int line = 0;
+};
+
+}  // namespace mm
