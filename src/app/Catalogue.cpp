@@ -2,7 +2,7 @@
 
 #include "app/ManagersScene.h"
 #include "app/loading/LoadingLayout.h"
-#include "battle/arena/ArenaLayout.h"
+#include "battle/scene/GamePlayLayout.h"
 #include "menu/Menu.h"
 #include "minigame/MiniGameLayout.h"
 #include "model/Elements.h"
@@ -17,11 +17,11 @@ void RegisterCatalogue(AssetStore& store) {
     ProvideLocalServices();
     GameContent::Load(store);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
-    RegisterArenas(store);
     store.Register(kTextSettings, theme::MakeTextSettings);
     RegisterElements(store);
     RegisterWidgets(store);
     RegisterMiniGame(store);
+    RegisterBattle(store);
     RegisterMenu(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
 }

@@ -25,7 +25,8 @@ vec3 RPGMap::GetPositionSlot(const IUnitControllerInfo& unit) const {
 void RPGMap::SetPositionBySlot(UnitController& unit) const {
     const vec3 slot = GetPositionSlot(unit);
     unit.SetLocalPosition(slot, true);
-    if (unit.TeamIndex() == kEnemyTeam) unit.Graphic().SetAttackRange(glm::distance(slot, SlotPosition(kHeroTeam, 0)));
+    if (unit.TeamIndex() == kEnemyTeam)
+        unit.Graphic().SetAttackRange(glm::distance(slot, SlotPosition(kHeroTeam, 0)));
 }
 
 Ref<UnitController> RPGMap::CanAttack(const IUnitControllerInfo& unit, float attackRange) const {

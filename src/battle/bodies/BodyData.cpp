@@ -10,23 +10,27 @@
 
 namespace mm {
 
-BOOST_DESCRIBE_STRUCT(EffectData, (), (effect, sound, joint, at, rot, scale, startColors, lifetimeColors, isRange))
+BOOST_DESCRIBE_STRUCT(EffectData, (),
+                      (effect, sound, joint, at, rot, scale, startColors, lifetimeColors, isRange))
 BOOST_DESCRIBE_STRUCT(AnimationTimes, (),
                       (hitDuration, dieDuration, attackTime, attackDuration, reAttackType, reAttackTime,
-                       reAttackRevertPoint, toIdleFade, toRunFade, toAttackFade, toHitFade, toDieFade, toPickAxeFade))
+                       reAttackRevertPoint, toIdleFade, toRunFade, toAttackFade, toHitFade, toDieFade,
+                       toPickAxeFade))
 BOOST_DESCRIBE_STRUCT(MeleeAttackInfo, (),
                       (attackStep, attackRange, attackRangeRandomValue, minMoveRangeRatio, timeMove, moveEase,
                        moveSpeed, weight))
 BOOST_DESCRIBE_STRUCT(MeleeData, (MeleeAttackInfo), (attackTrail, attackHit, attack2Trail, groundBreak))
 BOOST_DESCRIBE_STRUCT(TrailData, (), (seconds, width, colors, additive))
 BOOST_DESCRIBE_STRUCT(FlightInfo, (),
-                      (timeMove, ease, hideEffectTime, minY, height, rotationSpeed, backLength, timeMoveBack, easeBack))
+                      (timeMove, ease, hideEffectTime, minY, height, rotationSpeed, backLength, timeMoveBack,
+                       easeBack))
 BOOST_DESCRIBE_STRUCT(ProjectileData, (FlightInfo), (kind, model, scale, effect, trail, explosion))
 BOOST_DESCRIBE_STRUCT(WeaponData, (),
-                      (kind, joint, at, muzzle, sound, heldJoint, ignoreKnockBackStun, critAdd, damageAdd, projectile))
+                      (kind, joint, at, muzzle, sound, heldJoint, ignoreKnockBackStun, critAdd, damageAdd,
+                       projectile))
 BOOST_DESCRIBE_STRUCT(BodyData, (),
-                      (kind, model, clips, scale, bossScale, turn, barHeight, hitCenter, hitSpread, animation, melee,
-                       weapon, cues))
+                      (kind, model, clips, scale, bossScale, turn, barHeight, hitCenter, hitSpread, animation,
+                       melee, weapon, cues))
 
 static void Read(const Json& json, CrossFadeParams& fade) {
     const vec3 values = json.IsNumber() ? vec3(json.As<float>(), 0, 0) : json.As<vec3>();
@@ -77,14 +81,16 @@ void CheckEffect(const Json& json, const Model& model) {
 }
 
 void CheckAnimation(const Json& json, const AnimationTimes& times) {
-    json.Require(times.dieDuration < RPGGamePlayManager::kDeathTimeOut, "dieDuration is longer than a battle waits");
+    json.Require(times.dieDuration < RPGGamePlayManager::kDeathTimeOut,
+                 "dieDuration is longer than a battle waits");
     json.Require(times.attackTime <= times.attackDuration, "attackTime must lie within attackDuration");
 }
 
 void CheckMelee(const Json& json, const MeleeData& melee, const Model& model) {
     json.Require(melee.attackStep >= 2, "attackStep must be 2 or more");
     json.Require(melee.weight > 0, "weight must be above 0");
-    json.Require(melee.attackRange > std::abs(melee.attackRangeRandomValue), "attackRange must exceed its random part");
+    json.Require(melee.attackRange > std::abs(melee.attackRangeRandomValue),
+                 "attackRange must exceed its random part");
     for (const char* effect : {"attackTrail", "attackHit", "attack2Trail", "groundBreak"})
         CheckEffect(json[effect], model);
 }
@@ -105,8 +111,9 @@ void CheckWeapon(const Json& json, const WeaponData& weapon, const Model& model)
 
 int CountEvents(const Clip& clip, std::string_view name, float from = 0,
                 float to = std::numeric_limits<float>::max()) {
-    return static_cast<int>(std::ranges::count_if(
-        clip.events, [&](const Clip::Cue& cue) { return cue.name == name && from <= cue.time && cue.time <= to; }));
+    return static_cast<int>(std::ranges::count_if(clip.events, [&](const Clip::Cue& cue) {
+        return cue.name == name && from <= cue.time && cue.time <= to;
+    }));
 }
 
 bool EndsAnAttack(const Clip& clip) {

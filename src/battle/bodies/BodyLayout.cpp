@@ -109,7 +109,8 @@ ProjectileController& AddFlight(SceneObject& root, ProjectileKind kind, const Un
     return axe;
 }
 
-ProjectileController& BuildProjectile(SceneObject& root, const ProjectileData& data, const UnitGraphic& body) {
+ProjectileController& BuildProjectile(SceneObject& root, const ProjectileData& data,
+                                      const UnitGraphic& body) {
     ProjectileController& projectile = AddFlight(root, data.kind, body);
     SceneObject& flying = root.AddChild("Flying", false);
     projectile.flight = data;
@@ -137,7 +138,8 @@ Weapon& AddWeapon(RangeUnitGraphic& body, const WeaponData& data) {
     weapon.particle = body.effects.emplace_back(AddEffect(object, data.muzzle));
     if (!data.sound.empty()) weapon.onAttackAudio = AudioCue(data.sound);
     if (!data.heldJoint.empty()) weapon.held = body.graphicRenderer->Joint(data.heldJoint);
-    weapon.projectilePrefab = [&body, projectile = data.projectile](SceneObject& root) -> ProjectileController& {
+    weapon.projectilePrefab = [&body,
+                               projectile = data.projectile](SceneObject& root) -> ProjectileController& {
         return BuildProjectile(root, projectile, body);
     };
     return weapon;

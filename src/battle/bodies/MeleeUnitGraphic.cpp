@@ -25,7 +25,8 @@ struct Blow {
     float recovery;
 };
 constexpr Blow kPlainCombo[ZombieBossAnimationBehaviour::kBlows]{{0.5f, 1.25f}, {0.5f, 0}};
-constexpr Blow kCriticalCombo[ZombieBossAnimationBehaviour::kCriticalBlows]{{0.25f, 1.25f}, {0.25f, 0.8f}, {0.5f, 0}};
+constexpr Blow kCriticalCombo[ZombieBossAnimationBehaviour::kCriticalBlows]{
+    {0.25f, 1.25f}, {0.25f, 0.8f}, {0.5f, 0}};
 
 }  // namespace
 
@@ -51,7 +52,8 @@ vec3 MeleeUnitGraphic::StepToward(const UnitController& target) {
     const vec3 from = controllerInfo->GetCPosition();
     const vec3 way = target.GetCPosition() - from;
     // After a short knock-back, a whole step would lead through the target.
-    const vec3 to = from + Normalized(way) * std::min(moveRange, glm::length(way) - kNearestShare * attackRange);
+    const vec3 to =
+        from + Normalized(way) * std::min(moveRange, glm::length(way) - kNearestShare * attackRange);
     controllerInfo->SetLocalPosition(to, false);
 
     const vec3 goal = target.InvertPosition(target.Graphic().Node().Position());
@@ -120,7 +122,8 @@ void MeleeUnitGraphic::ShowHit(const UnitController& target) {
     Restart(attackHit->SetPosition(target.Graphic().GetTargetHitPoint(kAnyHeight)));
 }
 
-Task<bool> ZombieBossUnitGraphic::WaitTakeDamage(Ref<IContactHandle> handle, int, Ref<UnitController> target) {
+Task<bool> ZombieBossUnitGraphic::WaitTakeDamage(Ref<IContactHandle> handle, int,
+                                                 Ref<UnitController> target) {
     if (!target->IsAlive()) co_return true;
     ContactInfo whole;
     Attacking::SetUpAttack(whole, *handle);

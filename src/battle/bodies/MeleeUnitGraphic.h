@@ -36,7 +36,8 @@ public:
 
 protected:
     // Deals the blows of an attack, each at its moment. True when the target has died.
-    virtual Task<bool> WaitTakeDamage(Ref<IContactHandle> handle, int activeCount, Ref<UnitController> target);
+    virtual Task<bool> WaitTakeDamage(Ref<IContactHandle> handle, int activeCount,
+                                      Ref<UnitController> target);
     Task<> NextBlow();
     void ShowHit(const UnitController& target);
 
@@ -56,7 +57,8 @@ public:
     Ref<SceneObject> groundBreak;
 
 private:
-    Task<bool> WaitTakeDamage(Ref<IContactHandle> handle, int activeCount, Ref<UnitController> target) override;
+    Task<bool> WaitTakeDamage(Ref<IContactHandle> handle, int activeCount,
+                              Ref<UnitController> target) override;
     void ShowTrails(bool first, bool second);
 };
 

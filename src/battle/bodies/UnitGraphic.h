@@ -9,8 +9,8 @@ class BaseAnimationBehaviour;
 class IAttackHandle;
 class ModelRenderer;
 
-// A unit's body: the figure that walks, attacks, flinches and dies for it. Without a unit it stands and idles,
-// facing its object's forward direction.
+// A unit's body: the figure that walks, attacks, flinches and dies for it. Without a unit it stands and
+// idles, facing its object's forward direction.
 class UnitGraphic : public Component {
 public:
     // Reaches every target.

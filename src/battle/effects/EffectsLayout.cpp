@@ -51,7 +51,8 @@ void AddTexts(SceneObject& object) {
         {.color = theme::kGold, .fontSize = 108, .seconds = 1, .travel = {0, 150}, .pop = 2.2f, .tilt = 12},
         AudioCue("critical")};
     texts.buffPrefab = {.fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
-    texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")}, {UnitContact::k_DodgeText, AudioCue("dodge")}};
+    texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")},
+                        {UnitContact::k_DodgeText, AudioCue("dodge")}};
 }
 
 UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
@@ -80,7 +81,8 @@ UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
 
 void AddBattleEffects(SceneObject& parent) {
     auto& effect = Shared<RPGEffect>();
-    effect.templates = {{EffectType::Heal, BuildHeal}, {EffectType::Buff, BuildBuff}, {EffectType::Stun, BuildStun}};
+    effect.templates = {
+        {EffectType::Heal, BuildHeal}, {EffectType::Buff, BuildBuff}, {EffectType::Stun, BuildStun}};
     effect.ReleaseAllEffect();
     effect.SetContainer(parent.AddChild("Statuses"));
     AddTexts(parent.AddChild("Texts"));

@@ -19,7 +19,8 @@ void RPGEffectElement::Release() {
 void RPGEffect::UpdateEffect(UnitGraphic& body, EffectType type) {
     if (type == EffectType::None) return;
     for (const auto& element : effectElements[type]) {
-        if (!element || !element->IsTarget(body) || element->recallType == EffectRecallType::CreateNew) continue;
+        if (!element || !element->IsTarget(body) || element->recallType == EffectRecallType::CreateNew)
+            continue;
         if (element->recallType == EffectRecallType::Restart) element->Play(body);
         return;
     }

@@ -26,8 +26,8 @@ void RPGTextGUIManager::ShowDamage(vec3 position, float damage, bool isCritical)
 }
 
 void RPGTextGUIManager::GetBuffText(vec3 position, std::string_view text) {
-    const bool isTogether =
-        Time::Now() - lastTime < kTogetherSeconds && glm::distance(position, lastPosition) < kTogetherDistance;
+    const bool isTogether = Time::Now() - lastTime < kTogetherSeconds &&
+                            glm::distance(position, lastPosition) < kTogetherDistance;
     line = isTogether ? (line + 1) % kMostLines : 0;
     lastTime = Time::Now();
     lastPosition = position;

@@ -106,7 +106,8 @@ void Attacking::SetUpAttack(ContactInfo& info, IContactHandle& attacker) {
 
 float Defending::DamageReceived(float damage, const IContactHandle& defender) {
     if (damage <= 0) return 0;
-    const float defence = (1 - Clamp01(defender.GetStatsValue(Armor_Piercing))) * defender.GetStatsValue(Defense);
+    const float defence =
+        (1 - Clamp01(defender.GetStatsValue(Armor_Piercing))) * defender.GetStatsValue(Defense);
     return damage / (defence + damage) * damage * (1 - Clamp01(defender.GetStatsValue(Damage_Reduction)));
 }
 

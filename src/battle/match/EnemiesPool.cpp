@@ -7,7 +7,8 @@ namespace mm {
 
 UnitGraphic& EnemiesPool::GetEnemiesGraphic(const UnitInfo& info) {
     auto& idle = enemiesPool[info.graphic];
-    if (idle.empty()) idle.push_back(Shared<AssetStore>().Instantiate(info.graphic, Node()).Get<UnitGraphic>());
+    if (idle.empty())
+        idle.push_back(Shared<AssetStore>().Instantiate(info.graphic, Node()).Get<UnitGraphic>());
     UnitGraphic& body = *idle.front();
     idle.pop_front();
     body.SetSkin(info.skinIndex);

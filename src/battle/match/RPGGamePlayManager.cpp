@@ -21,7 +21,8 @@
 namespace mm {
 namespace {
 
-// A chapter's coins, on top of its base: for each wave cleared, and for each chapter unlocked after the second.
+// A chapter's coins, on top of its base: for each wave cleared, and for each chapter unlocked after the
+// second.
 constexpr int kCoinsPerWave = 2;
 constexpr int kCoinsPerChapter = 4;
 constexpr int kMostDesigns = 5;
@@ -55,7 +56,8 @@ Task<> RPGGamePlayManager::SetData(Ref<ChapterData> data, int index) {
     canRevive = true;
 
     if (graphicMove) graphicMove->Node().Destroy();
-    const auto arena = co_await Shared<AssetStore>().InstantiateAsync(data->theme->mapObject, Node().Parent());
+    const auto arena =
+        co_await Shared<AssetStore>().InstantiateAsync(data->theme->mapObject, Node().Parent());
     graphicMove = arena->Get<RPGMapGraphicMove>();
     graphicMove->UpdateSkyScale(*mainCamera);
 
@@ -91,7 +93,8 @@ void RPGGamePlayManager::LoadEnemyMatch() {
     enemies.clear();
     for (const auto& [info, strength, slot] : match.enemies) {
         UnitController& enemy = PooledUnit(enemies.size());
-        enemy.SetBaseInfo(info, enemiesPool->GetEnemiesGraphic(*info), graphicUI->GetGUI(false), kEnemyTeam, slot);
+        enemy.SetBaseInfo(info, enemiesPool->GetEnemiesGraphic(*info), graphicUI->GetGUI(false), kEnemyTeam,
+                          slot);
         enemy.SetBaseStats(info->baseAttributes, strength, match.isBossWave);
         PlaceForWalkIn(enemy);
         enemies.push_back(enemy);
@@ -135,7 +138,8 @@ Task<> RPGGamePlayManager::NextMatch() {
     }
     LoadEnemyMatch();
     const bool bossWarning = std::ranges::any_of(teamManager.GetEnemies(), &UnitController::IsBoss);
-    if (IWaveGUI* display = WaveDisplay()) display->AnimationSlider(bossWarning, progress, timeConfig.RunSeconds());
+    if (IWaveGUI* display = WaveDisplay())
+        display->AnimationSlider(bossWarning, progress, timeConfig.RunSeconds());
     co_await EnemiesComeInAnimation();
 
     if (hasBallGame) {

@@ -9,7 +9,8 @@ namespace mm {
 
 using ArrayExtension::checkExist;
 
-ITeamPosition::Nearest TeamManager::GetNearestController(int teamIndex, vec3 position, const Units& ignore) const {
+ITeamPosition::Nearest TeamManager::GetNearestController(int teamIndex, vec3 position,
+                                                         const Units& ignore) const {
     Nearest nearest;
     for (const auto& member : GetTeam(teamIndex) | std::views::reverse) {
         if (!member->IsAlive() || checkExist(ignore, member)) continue;

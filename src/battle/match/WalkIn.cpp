@@ -17,7 +17,8 @@ Task<> WalkIn(PlayerController& hero, Ref<RPGMapGraphicMove> ground, Units enemi
     hero.GraphicRun(*ground, true, time.RunSeconds());
     co_await Seconds(time.timeWaitEnemyStartMove);
     for (const auto& enemy : enemies)
-        tween::LocalMove(enemy->Graphic().Node(), vec3(0), time.timeEnemyComeIn).SetEase(time.enemyComeInCurve);
+        tween::LocalMove(enemy->Graphic().Node(), vec3(0), time.timeEnemyComeIn)
+            .SetEase(time.enemyComeInCurve);
     co_await Seconds(time.timeEnemyComeIn);
     hero.GraphicRun(*ground, false, 0);
 }

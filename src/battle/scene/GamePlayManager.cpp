@@ -34,7 +34,8 @@ void GamePlayManager::OnCreate() {
 }
 
 void GamePlayManager::OnEnable() {
-    Listen(FlowObservable::Event<GamePlayElement>().OnActiveWithData, *this, &GamePlayManager::OnActiveWithData);
+    Listen(FlowObservable::Event<GamePlayElement>().OnActiveWithData, *this,
+           &GamePlayManager::OnActiveWithData);
 }
 
 void GamePlayManager::Update() {
@@ -56,7 +57,8 @@ Task<> GamePlayManager::LoadingData(GamePlayElement::ActiveData data) {
     Shared<World>().SetActiveScene(Node());
     data.loading->UpdateProgress(Lerp(progressBefore, 1.0f, kViewsProgress));
 
-    const auto chapter = co_await RPGIdentityDataUtility::LoadIdentityAssetAsync<ChapterData>(ChapterData::kFirstId + data.chapterIndex);
+    const auto chapter = co_await RPGIdentityDataUtility::LoadIdentityAssetAsync<ChapterData>(
+        ChapterData::kFirstId + data.chapterIndex);
     co_await rpgGamePlayManager->SetData(chapter, data.chapterIndex);
     co_await NextFrame();
     data.loading->UpdateProgress(1);

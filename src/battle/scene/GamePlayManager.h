@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "model/Elements.h"

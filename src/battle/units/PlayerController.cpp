@@ -5,6 +5,7 @@
 #include "battle/arena/RPGMapGraphicMove.h"
 #include "battle/bodies/AnimationBehaviours.h"
 #include "battle/bodies/UnitGraphic.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "model/gear/PlayerGear.h"
 #include "model/hero/Hero.h"
@@ -83,8 +84,8 @@ void PlayerController::ApplyConditionStatsModifier(bool isWaveBoss) {
 bool PlayerController::IsConditionMet(const ConditionStatsModifier& modifier, bool isWaveBoss) {
     if (isWaveBoss && modifier.conditionApply == ConditionApply::BossWave) return true;
     const UnitStats& watched = Stats(modifier.conditionStats);
-    const float threshold =
-        ConditionUnitStats::GetConditionValue(modifier.conditionModifierType, watched, modifier.conditionValue);
+    const float threshold = ConditionUnitStats::GetConditionValue(modifier.conditionModifierType, watched,
+                                                                  modifier.conditionValue);
     return ConditionUnitStats::IsConditionMatch(modifier.conditionType, threshold, watched.Value());
 }
 

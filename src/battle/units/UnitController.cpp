@@ -44,7 +44,8 @@ void UnitController::SetBaseInfo(Ref<UnitInfo> info, UnitGraphic& body, UnitGUI&
     StandUp();
 }
 
-void UnitController::SetBaseStats(std::span<const StatsAttribute> attributes, float strength, bool isWaveBoss) {
+void UnitController::SetBaseStats(std::span<const StatsAttribute> attributes, float strength,
+                                  bool isWaveBoss) {
     stats.Clear();
     currentIsWaveBoss = isWaveBoss;
     for (const auto& [type, value] : attributes | std::views::reverse)

@@ -13,8 +13,8 @@ class ProjectileController;
 // Looses the shots of an attack as its bearer's animation calls for them. Shots start where its object is.
 class WeaponGraphicController : public Component {
 public:
-    // Ends when the last shot has landed, or with true when the target is found dead. Cancelling it takes back
-    // only that last shot: the others fly on.
+    // Ends when the last shot has landed, or with true when the target is found dead. Cancelling it takes
+    // back only that last shot: the others fly on.
     Task<bool> Attack(Ref<IContactHandle> handle, int active, Ref<UnitController> target,
                       Ref<ICompletedAnimation> animation);
     // From the animation: the next shot is due.
@@ -65,7 +65,8 @@ private:
 class ShotGunGraphic final : public RangeWeaponGraphic {
 public:
     // Each shot sends a projectile at each target that still lives. True when none does.
-    Task<bool> Attack(Ref<IContactHandle> handle, int active, Units targets, Ref<ICompletedAnimation> animation);
+    Task<bool> Attack(Ref<IContactHandle> handle, int active, Units targets,
+                      Ref<ICompletedAnimation> animation);
 };
 
 }  // namespace mm
