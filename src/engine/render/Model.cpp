@@ -43,7 +43,7 @@ namespace {
 
 constexpr Color kInk = Rgb(0x1f2246);
 // How far a curve's edges may stray from it, in widths of the outline.
-constexpr float kTolerance = 0.25f;
+constexpr float kTolerance = 0.22f;
 
 std::uint8_t Byte(float unit) {
     return static_cast<std::uint8_t>(Clamp01(unit) * 255 + 0.5f);

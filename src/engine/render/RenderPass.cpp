@@ -9,7 +9,7 @@ namespace mm {
 namespace {
 
 // How many outlines fit across and along the screen; the tighter of the two decides their width.
-constexpr vec2 kOutlinesPerScreen{225, 400};
+constexpr vec2 kOutlinesPerScreen{200, 356};
 // What is shown inside the UI is looked at closely, and has the frame to itself.
 constexpr float kInsetDetail = 2.5f;
 constexpr int kShadowTexels = 64;
