@@ -53,7 +53,8 @@ void ClipPlayer::Advance(float seconds) {
     for (float ahead = time + seconds; playing; ahead -= clip->length, nextEvent = 0) {
         time = std::min(ahead, clip->length);
         Pose();
-        if (!RaiseDueEvents()) return;
+        RaiseDueEvents(thisRun);
+        if (run != thisRun) return;
         if (ahead < clip->length) break;
         reachedEnd = true;
         playing = looping;
@@ -63,12 +64,10 @@ void ClipPlayer::Advance(float seconds) {
     OnAdvanced(reachedEnd);
 }
 
-bool ClipPlayer::RaiseDueEvents() {
-    const std::uint32_t thisRun = run;
+void ClipPlayer::RaiseDueEvents(std::uint32_t thisRun) {
     while (run == thisRun && nextEvent < clip->events.size() && clip->events[nextEvent].time <= time)
         if (const auto event = events.find(clip->events[nextEvent++].name); event != events.end())
             event->second.Raise();
-    return run == thisRun;
 }
 
 std::string_view ClipPlayer::CurrentClip() const {

@@ -66,8 +66,8 @@ private:
     const Clip& Require(std::string_view clipName) const;
     Rig& Bound();
     void Pose();
-    // Raises the events up to `time`. False when a listener has played or stopped a clip.
-    bool RaiseDueEvents();
+    // Raises the events up to `time`. A listener that plays or stops a clip cuts them short.
+    void RaiseDueEvents(std::uint32_t thisRun);
 
     const ClipSet& set;
     std::unique_ptr<Rig> rig;

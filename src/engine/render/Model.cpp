@@ -185,12 +185,9 @@ void Model::Check(const Json& json) const {
     json.Require(bones.size() <= Mesh::kMostBones, "has too many joints that carry shapes");
     for (const Part& part : parts) {
         const Shape& shape = part.shape;
-        for (const std::string& color : {shape.color, shape.top}) {
-            if (IsLiteral(color))
-                Literal(color);
-            else if (!color.empty() && !skins.front().palette.contains(color))
-                json.Fail("\"" + color + "\" is not in the palette");
-        }
+        for (const std::string& color : {shape.color, shape.top})
+            json.Require(color.empty() || IsLiteral(color) || skins.front().palette.contains(color),
+                         "\"" + color + "\" is not in the palette");
         for (const std::string& skin : shape.only)
             json.Require(FindSkin(skin).has_value(), "has no skin \"" + skin + "\"");
         if (!part.included) continue;

@@ -73,6 +73,8 @@ void Shape::Check(const Json& json) const {
     for (const auto& copy : copies)
         needs("copies", copy.size() >= 3 && copy.size() <= 5,
               "must each be x, y, z and at most a scale and a turn");
+    if (color.starts_with('#')) json["color"].As<Color>();
+    if (top.starts_with('#')) json["top"].As<Color>();
     json["color"].Require(!model.empty() || !color.empty(), "is missing");
 }
 

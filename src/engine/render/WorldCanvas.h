@@ -7,7 +7,7 @@ namespace mm {
 struct UiScope;
 
 // Shows the images and labels on and below its object in the world, such as a health bar. They are laid out
-// in canvas units, so the object is scaled down. It takes no touches and runs no layout groups.
+// in canvas units, so the object is scaled down. It takes no touches, and has no masks or layout groups.
 class WorldCanvas : public Renderer {
 public:
     // At this scale a canvas unit is about as large as on the screen's canvases, for a thing the battle's
