@@ -11,6 +11,7 @@
 #include "services/http/CurlHttpClient.h"
 #include "services/overlay/LocalToast.h"
 #include "services/remote/LocalRemoteConfig.h"
+#include "services/review/LocalReviewService.h"
 
 namespace mm {
 namespace {
@@ -31,6 +32,7 @@ void ProvideLocalServices() {
         InstallLocalAdPlugin(bridge);
     }
     ProvideUnlessPresent<IHttpClient, CurlHttpClient>();
+    ProvideUnlessPresent<IReviewService, LocalReviewService>();
 
     Shared<LocalAdSettings>();  // Read now, so that a bad one stops the start.
     ProvideUnlessPresent<IMediationSdk, LocalMediationSdk>();

@@ -73,7 +73,8 @@ theme::Piece<BlessingsButton> AddBlessingsButton(SceneObject& parent) {
 
 void BuildPopupBlessings(SceneObject& root) {
     auto view = theme::View<PopupBlessingsView, PopupPowerUpsElement>(root);
-    auto panel = theme::Popup(view, "Blessings", kPopupSize).OnClose(*view, &PopupBlessingsView::ReleaseCanvas);
+    auto panel =
+        theme::Popup(view, "Blessings", kPopupSize).OnClose(*view, &PopupBlessingsView::ReleaseCanvas);
     theme::Text(panel, fmt::format("Doubled in battle for {} minutes", PopupBlessingsButton::kMinutes),
                 {40, theme::kCream, false})
         .Pin(at::Top, 0, -108);

@@ -4,6 +4,8 @@
 #include "menu/frame/MainMenuToolbar.h"
 #include "menu/frame/MainMenuView.h"
 #include "menu/header/UserInfoGUI.h"
+#include "menu/home/HomeLayout.h"
+#include "menu/upgrade/UpgradeLayout.h"
 #include "model/Elements.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/theme/Views.h"
@@ -49,7 +51,7 @@ constexpr std::array<PagePlan, kPageCount> kPages{{
      "ui/pattern_gear",
      {Rgb(0x35b5d8), Rgb(0x2b4aa0)}},
 
-    {BuildEmptyPage, "HomeTab", "Battle", "icons/tab_home", DotNotificationType::DailyReward},
+    {BuildHomePage, "HomeTab", "Battle", "icons/tab_home", DotNotificationType::DailyReward},
 
     {BuildEmptyPage,  // The heroes.
      "HeroTab",
@@ -59,7 +61,7 @@ constexpr std::array<PagePlan, kPageCount> kPages{{
      "ui/pattern_hero",
      {Rgb(0xff9d4d), Rgb(0xa8407e)}},
 
-    {BuildEmptyPage,
+    {BuildUpgradePage,
      "UpgradeTab",
      "Upgrade",
      "icons/tab_upgrade",
@@ -119,7 +121,7 @@ ToolbarButton& AddTab(SceneObject& bar, int page) {
     auto icon = theme::Picture(tab, plan.icon).At(at::Bottom);
     tab->iconRect = icon;
     if (MainMenuToolbar::IsLocked(page)) {
-        icon.Tint(Rgb(0x6f78b4));
+        icon.Tint(theme::kDimmed);
         theme::Icon(icon, "icons/lock", 68).Pin(at::BottomRight, -14, 24);
     } else {
         AddDot(icon, plan.dot).Pin(at::TopRight, -4, -12);
@@ -146,6 +148,7 @@ void AddTabBar(SceneObject& parent, MainMenuView& view) {
 
 void BuildMainMenu(SceneObject& scene) {
     SceneObject& map = scene.AddChild("Map");
+    BuildChapterMap(map);
     auto view = theme::View<MainMenuView, MainMenuElement>(scene.AddChild("Menu"));
     MainMenuBackground& background = AddBackground(view, map);
 

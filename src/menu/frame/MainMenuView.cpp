@@ -1,5 +1,7 @@
 #include "menu/frame/MainMenuView.h"
 
+#include "devtools/DebugUtility.h"
+#include "devtools/menu/MainMenuDebug.h"
 #include "engine/ui/Canvas.h"
 #include "flow/GameCommand.h"
 #include "model/Elements.h"
@@ -31,13 +33,14 @@ void MainMenuView::OnClickPopupSetting() {
 }
 
 void MainMenuView::OnActiveWithData(const std::any& payload) {
-    const auto loading = std::any_cast<MainMenuElement::Payload>(payload);
+    const auto loading = Convert<MainMenuElement>(payload);
     Shared<BackgroundMusic>().Play(BackgroundMusic::kMenu);
     GetCanvas().SetEnabled(false);
     loading->UpdateProgress(1);
     loading->OnCompleted(Bind(*this, &MainMenuView::ShowAnimation));
     for (const auto& page : pages)
         page->Preset();
+    DebugUtility::AttachDebug<MainMenuDebug>(*this);
 }
 
 void MainMenuView::OnReFocus() {

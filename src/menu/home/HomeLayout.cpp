@@ -49,7 +49,11 @@ void AddTitle(SceneObject& page, HomePage& home) {
 BasePage& BuildHomePage(SceneObject& page) {
     auto& home = page.Add<HomePage>();
     home.mainMenuMap = page.SceneRoot().FindInChildren<MainMenuMap>();
-    home.hero = home.mainMenuMap->Node().AddChild("Hero").Add<IslandHero>();
+    home.hero = home.mainMenuMap->Node()
+                    .AddChild("Hero")
+                    .SetLocalRotation(Euler(0, 150, 0))
+                    .SetLocalScale(1.15f)
+                    .Add<IslandHero>();
     theme::Group(page, "Map").Fill().Add<MapTouchArea>(*home.mainMenuMap);
     AddTitle(page, home);
 

@@ -95,7 +95,8 @@ void MainMenuMap::EndDraw(const PointerEvent& pointer) {
     currentIsland = std::clamp(nearest, 0, TotalMap() - 1);
 
     ShowIslands(1);
-    tween::LocalMove(mapCamera->Node(), CameraAt(snapLength * static_cast<float>(currentIsland)), kSnapSeconds)
+    tween::LocalMove(mapCamera->Node(), CameraAt(snapLength * static_cast<float>(currentIsland)),
+                     kSnapSeconds)
         .OnComplete([this] { ShowIslands(0); });
     themeGraphicChange->ChangeThemeGraphic(currentIsland);
 }

@@ -43,11 +43,12 @@ void RegisterIslands(AssetStore& store) {
     for (const char* theme : kThemes)
         for (int number = 1; number <= kIslandsPerTheme; ++number) {
             const std::string model = fmt::format("{}_{}", theme, number);
-            store.RegisterTemplate("island/" + model, [model](SceneObject& root) { BuildIsland(root, model); });
+            store.RegisterTemplate("island/" + model,
+                                   [model](SceneObject& root) { BuildIsland(root, model); });
         }
 }
 
-MainMenuMap& BuildChapterMap(SceneObject& root) {
+void BuildChapterMap(SceneObject& root) {
     auto& map = root.Add<MainMenuMap>();
     AddDaylight(root);
     map.comingSoon = AddComingSoon(root);
@@ -62,7 +63,6 @@ MainMenuMap& BuildChapterMap(SceneObject& root) {
 
     map.backgroundTransform = eye.AddChild("Sky").SetLocalPosition(kForward * (distance + kSkyDepth));
     AddModel(*map.backgroundTransform, "islands/sky");
-    return map;
 }
 
 }  // namespace mm

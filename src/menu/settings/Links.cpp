@@ -10,7 +10,8 @@ namespace {
 
 void Open(std::string_view setting, const std::string& url) {
     if (!url.empty() && Os().OpenUrl(url)) return;
-    log::Warning("The link {} was not opened: {}", setting, url.empty() ? "it is not set" : "no browser took it");
+    Log::Warning("The link {} was not opened: {}", setting,
+                 url.empty() ? "it is not set" : "no browser took it");
     ToastManager::Dynamic("This page is not available");
 }
 

@@ -1,5 +1,6 @@
 #include "menu/settings/PopupSettingView.h"
 
+#include "devtools/unlock/BecomeDeveloperGUI.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 
@@ -23,7 +24,7 @@ void PopupSettingView::OnClickQuitGame() {
 void PopupSettingView::OnClickEditor() {
     countTap = Time::Now() - timeTap < kQuickTapSeconds ? countTap + 1 : 1;
     timeTap = Time::Now();
-    if (countTap == kKnockTaps) onDeveloperKnock.Raise();
+    if (countTap == kKnockTaps) BecomeDeveloperGUI::AttachDebug(Node());
 }
 
 }  // namespace mm

@@ -9,11 +9,10 @@ namespace mm {
 class PopupSettingView final : public RoutemarkUICanvas {
 public:
     Ref<Label> version;
-    // Raised at the tenth quick tap in a row on the hidden spot.
-    Event<> onDeveloperKnock;
 
     void OnActive() override;
     void OnClickQuitGame();
+    // The tenth quick tap in a row asks for the developer access code.
     void OnClickEditor();
 
 private:

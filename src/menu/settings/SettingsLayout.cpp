@@ -1,3 +1,4 @@
+#include "engine/core/Shared.h"
 #include "menu/settings/Links.h"
 #include "menu/settings/PopupSettingView.h"
 #include "model/Elements.h"

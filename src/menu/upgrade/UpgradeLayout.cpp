@@ -99,7 +99,8 @@ void AddStats(SceneObject& page, UpgradePage& upgrade) {
     for (size_t stat = 0; stat < kLooks.size(); ++stat) {
         auto box = theme::Panel(columns, "ui/panel_inset").Size(324, 124);
         theme::Text(box, kLooks[stat].title, theme::kNote).FontSize(32).Pin(at::Top, 0, -28);
-        auto value = theme::Text(box, "", {56}).Icons(theme::InlineIcons::Stats).Pin(at::Bottom, 0, 44).Size(290, 70);
+        auto value =
+            theme::Text(box, "", {56}).Icons(theme::InlineIcons::Stats).Pin(at::Bottom, 0, 44).Size(290, 70);
         upgrade.infoHeroText[stat] = value;
         upgrade.textEffect[stat] = AddUiEffect(theme::Group(value, "Burst").Hidden(), "menu/burst");
     }

@@ -79,7 +79,9 @@ void UpgradePage::MakeElements() {
     for (int row = RowCount() - 1; row >= 0; --row) {
         elements[static_cast<size_t>(row)] = Instantiate(*elementContainer, "Row", elementPrefab);
         for (const StatsType stat : kUpgradeStats)
-            CellOf({row, stat}).buttonActive->onClick.Subscribe(*this, [this, row, stat] { Buy({row, stat}); });
+            CellOf({row, stat}).buttonActive->onClick.Subscribe(*this, [this, row, stat] {
+                Buy({row, stat});
+            });
     }
 }
 

@@ -30,7 +30,7 @@ struct EnemyWave {
 class ChapterTheme final : public Asset {
 public:
     std::string themeName;
-    // The keys of two templates: the island on the home page, "island/<theme>", and the battle's ground,
+    // The keys of two templates: the island on the home page, "island/<model>", and the battle's ground,
     // "arena/<theme>".
     std::string mainMenuObject;
     std::string mapObject;

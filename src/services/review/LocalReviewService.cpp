@@ -21,7 +21,8 @@ Task<std::optional<ReviewTicket>> LocalReviewService::RequestReviewFlow() {
 
 Task<bool> LocalReviewService::LaunchReviewFlow(ReviewTicket ticket) {
     co_await RealSeconds(kAnswerSeconds);
-    if (std::exchange(validTicket, std::nullopt) != ticket || behaviour == Behaviour::FailLaunch) co_return false;
+    if (std::exchange(validTicket, std::nullopt) != ticket || behaviour == Behaviour::FailLaunch)
+        co_return false;
     ShowLocalToast("Placeholder for the store's review form");
     co_return true;
 }

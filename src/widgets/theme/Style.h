@@ -20,6 +20,8 @@ inline constexpr Color kAdOffer = Rgb(0x3fa9ff);
 inline constexpr Color kDanger = Rgb(0xff5a5f);
 // For words that matter less, on a dark panel.
 inline constexpr Color kMuted = Rgb(0xb9c3f2);
+// Tints a picture of something that is locked or off.
+inline constexpr Color kDimmed = Rgb(0x7a84c4);
 inline constexpr Color kBackdrop = Rgb(0x12142e, 0.8f);
 
 // Common, Uncommon, Rare, Epic, Legendary, Divine.

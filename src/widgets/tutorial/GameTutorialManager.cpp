@@ -1,6 +1,7 @@
 #include "widgets/tutorial/GameTutorialManager.h"
 
 #include "engine/device/Devices.h"
+#include "model/Elements.h"
 
 namespace mm {
 namespace {
@@ -20,7 +21,7 @@ Tween RectInOutSizeDeltaAnimation::PlayIn() {
 }
 
 void GameTutorialManager::OnActiveWithData(const std::any& payload) {
-    activeData = std::any_cast<TutorialActiveData>(payload);
+    activeData = Convert<GameTutorialElement>(payload);
     circleMask->Node().SetActive(false);
     rectangleMask->Node().SetActive(false);
     handRect->Node().SetActive(false);
