@@ -68,6 +68,8 @@ Task<> RoutemarkRuntimeController::LoadManager(int tries) {
     for (; tries > 0; --tries) {
         try {
             manager = co_await Shared<AssetStore>().Load<RoutemarkManager>(address);
+            // Settings that are loaded already come at once, perhaps before the overlays are created.
+            co_await Until([] { return LoadingController::Instance() != nullptr; });
             LoadingController::SetSortingOrder(manager->loadingShieldSortingOrder);
             co_return;
         } catch (const std::exception&) {

@@ -97,6 +97,7 @@ void Driver::Shoot(const std::string& path) {
 
 void Driver::Step() {
     if (HasQuit()) return;
+    ++stepCount;
     FrameCost cost{};
     const double start = NowInMilliseconds();
     const DrawList* list = nullptr;

@@ -59,6 +59,9 @@ public:
     void Shoot(const std::string& path);
     // Of the frames since the last call.
     std::vector<FrameCost> TakeCosts() { return std::exchange(costs, {}); }
+    ivec2 ScreenSize() const { return screen.size; }
+    // Since the launch.
+    double Seconds() const { return stepCount * kStep; }
     bool HasQuit() const { return engine.IsQuitRequested(); }
 
 private:
@@ -83,6 +86,7 @@ private:
     Engine engine;
     std::optional<Display> display;
     bool drawEveryFrame;
+    int stepCount = 0;
     std::vector<FrameCost> costs;
 };
 

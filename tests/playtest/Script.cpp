@@ -9,11 +9,13 @@
 
 #include "engine/core/JsonValue.h"
 #include "host/CommandLine.h"
+#include "playtest/Bot.h"
 
 namespace mm {
 namespace {
 
 constexpr double kDefaultPatience = 30;
+constexpr double kChapterPatience = 900;
 
 // The words of a command after its name. Double quotes hold blanks together; a # begins a comment.
 class Words {
@@ -90,6 +92,15 @@ void Press(Call& call) {
     call.driver.Tap(what);
 }
 
+// Lets the bot play until something shows.
+void Play(Call& call) {
+    const std::string what = call.words.Text();
+    const double seconds = call.words.Left() > 0 ? call.words.Seconds() : kChapterPatience;
+    Bot bot(call.driver, static_cast<std::uint32_t>(call.driver.Seconds() / Driver::kStep));
+    if (!bot.PlayUntil(what, seconds))
+        throw std::runtime_error(fmt::format("\"{}\" is not there after {} s of play", what, seconds));
+}
+
 void Drag(Call& call) {
     const vec2 from = call.words.Point();
     const vec2 to = call.words.Point();
@@ -136,6 +147,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"look", AnswerLook},
     {"tap", Tap},
     {"press", Press},
+    {"play", Play},
     {"drag", Drag},
     {"wheel", Wheel},
     {"back", [](Call& call) { call.driver.Back(); }},

@@ -1,5 +1,6 @@
 #include "battle/scene/GamePlayLayout.h"
 
+#include "battle/BattleViews.h"
 #include "battle/arena/ArenaLayout.h"
 #include "battle/arena/BattleView.h"
 #include "battle/bodies/BodyLayout.h"
@@ -77,6 +78,7 @@ void RegisterBattle(AssetStore& store) {
     BattleSettings::Load();
     RegisterArenas(store);
     RegisterBodies(store);
+    RegisterBattleViews(store);
     RegisterElementContent<GamePlayElement>(store, BuildGamePlayScene);
 }
 

@@ -15,7 +15,7 @@ void PopupRewardView::OnCreate() {
 
 void PopupRewardView::OnActiveWithData(const std::any& payload) {
     canKeyBack = false;
-    activeData = std::any_cast<PopupRewardElement::ActiveData>(payload);
+    activeData = Convert<PopupRewardElement>(payload);
     const auto& rewards = activeData.rewards;
     for (; itemRewards.size() > rewards.size(); itemRewards.pop_back())
         itemRewards.back()->Node().Destroy();
@@ -35,16 +35,9 @@ void PopupRewardView::OnKeyBack() {
 }
 
 void PopupRewardView::OnHide() {
-    for (size_t i = itemRewards.size(); i-- > 0;) {
-        const UIUpdateKeys& keys = activeData.keyUpdate.at(i);
-        if (auto* target = RewardParticleTarget::GetTarget(activeData.rewards[i].type)) {
-            target->ActiveParticle(itemRewards[i]->Node(), itemRewards[i]->GetSprite(), keys);
-            continue;
-        }
-        // With nothing to fly to, a counter would go on showing the old amount.
-        for (const UIUpdateKey& key : keys)
-            if (key) key(std::nullopt);
-    }
+    for (size_t i = itemRewards.size(); i-- > 0;)
+        RewardParticleTarget::Send(activeData.rewards[i].type, itemRewards[i]->Node(),
+                                   itemRewards[i]->GetSprite(), activeData.keyUpdate.at(i));
     startAnimation->ForcePlayBackward();
 }
 

@@ -44,4 +44,13 @@ void RewardParticleTarget::ActiveParticle(SceneObject& start, Sprite icon, UIUpd
     burst.Play(Node(), std::move(onHoming), std::move(onEnd));
 }
 
+void RewardParticleTarget::Send(ItemType type, SceneObject& start, Sprite icon, UIUpdateKeys keys,
+                                std::function<void()> onEnd) {
+    if (RewardParticleTarget* target = GetTarget(type))
+        return target->ActiveParticle(start, icon, std::move(keys), std::move(onEnd));
+    for (const UIUpdateKey& key : keys)
+        if (key) key(std::nullopt);
+    if (onEnd) onEnd();
+}
+
 }  // namespace mm

@@ -26,6 +26,9 @@ public:
 
     // Sends a burst of icons here from `start`. The first to arrive runs the keys.
     void ActiveParticle(SceneObject& start, Sprite icon, UIUpdateKeys keys, std::function<void()> onEnd = {});
+    // The same to the target of that type. Without one, the keys and `onEnd` run at once.
+    static void Send(ItemType type, SceneObject& start, Sprite icon, UIUpdateKeys keys,
+                     std::function<void()> onEnd = {});
 
 private:
     void OnEnable() override;

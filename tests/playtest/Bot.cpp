@@ -1,0 +1,58 @@
+#include "playtest/Bot.h"
+
+#include <algorithm>
+
+#include "host/CommandLine.h"
+
+namespace mm {
+namespace {
+
+// Between two looks.
+constexpr double kReactionSeconds = 0.1;
+constexpr double kDragSeconds = 0.3;
+// Sideways from the middle, in screen heights, which is what the board's size follows.
+constexpr float kReach = 0.17f;
+constexpr float kNudge = 0.01f;
+
+// The HUD hides its wave display during the drop.
+bool IsDropping(const Look& look) {
+    return look.FindControl("Pause") && !look.Shows("Waves ");
+}
+
+int PriceOf(const Look::Control& card) {
+    const size_t digits = card.text.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : ParseNumber<int>(card.text.substr(digits)).value_or(0);
+}
+
+}  // namespace
+
+bool Bot::PlayUntil(std::string_view what, double seconds) {
+    for (const double end = driver.Seconds() + seconds; driver.Seconds() < end && !driver.HasQuit();) {
+        const Look look = TakeLook();
+        if (look.Shows(what)) return true;
+        if (look.FindControl("BuyCard"))
+            BuyCard(look);
+        else if (IsDropping(look))
+            DropBalls();
+        driver.Wait(kReactionSeconds);
+    }
+    return TakeLook().Shows(what);
+}
+
+// The first touch of a drop places the gun; later ones only nudge it.
+void Bot::DropBalls() {
+    const vec2 screen = driver.ScreenSize();
+    const vec2 from = screen / 2.0f + vec2(whim.Range(-kReach, kReach) * screen.y, 0);
+    driver.Drag(from, from + vec2(whim.Range(-kNudge, kNudge) * screen.y, 0), kDragSeconds);
+}
+
+void Bot::BuyCard(const Look& look) {
+    std::vector<Look::Control> cards = look.controls;
+    std::erase_if(cards, [](const Look::Control& control) { return control.name != "BuyCard"; });
+    std::ranges::sort(cards, std::greater(), PriceOf);
+    // A card that is too dear ignores the tap.
+    for (const Look::Control& card : cards)
+        if (TakeLook().FindControl("BuyCard")) driver.Tap(card.position);
+}
+
+}  // namespace mm
