@@ -15,7 +15,7 @@ namespace mm {
 
 void RegisterCatalogue(AssetStore& store) {
     ProvideLocalServices();
-    GameContent::Load(store);
+    const GameContent content = GameContent::Load(store);
     store.RegisterTemplate(kManagersScene, BuildManagersScene);
     store.Register(kTextSettings, theme::MakeTextSettings);
     RegisterElements(store);
@@ -24,6 +24,7 @@ void RegisterCatalogue(AssetStore& store) {
     RegisterBattle(store);
     RegisterMenu(store);
     RegisterElementContent<GameLoadingElement>(store, BuildLoadingElement);
+    content.RequireTemplates(store);
 }
 
 }  // namespace mm

@@ -1,8 +1,10 @@
 #include "battle/scene/GamePlayManager.h"
 
 #include "battle/match/RPGGamePlayManager.h"
+#include "battle/scene/GamePlayDebug.h"
 #include "battle/scene/GamePlayTracker.h"
 #include "battle/speed/RPGTimeScale.h"
+#include "devtools/DebugUtility.h"
 #include "engine/scene/World.h"
 #include "flow/GameCommand.h"
 #include "flow/events/FlowObservable.h"
@@ -28,6 +30,7 @@ struct BattleViews {
 
 void GamePlayManager::OnCreate() {
     Shared<RPGTimeScale>().SetUp(rpgGamePlayManager);
+    if (auto* panel = DebugUtility::AttachDebug<GamePlayDebug>(*this)) panel->gamePlayManager = rpgGamePlayManager;
     if (!FirstOpen::IsFirstOpen()) return;
     progressBefore = kFirstOpenProgress;
     FirstOpen::Clear();

@@ -51,8 +51,8 @@ void TextBlock::Shape(std::string_view text, float fontSize, std::span<const Spr
         const float kerning = TheFont().Kerning(std::exchange(previous, symbol->code), symbol->code) * em;
         if (symbol->sprite < 0) {
             const Font::Glyph& glyph = symbol->code == '\n' ? kLineFeed : TheFont().Find(symbol->code);
-            pieces.push_back(
-                {&glyph, {}, symbol->color, em, kerning, (glyph.advance + TheSettings().tracking) * em});
+            const float gap = TheSettings().tracking + (symbol->code == ' ' ? TheSettings().wordSpacing : 0);
+            pieces.push_back({&glyph, {}, symbol->color, em, kerning, (glyph.advance + gap) * em});
         } else if (const auto index = static_cast<size_t>(symbol->sprite);
                    index < pictures.size() && pictures[index]) {
             const vec2 native = pictures[index].Size();

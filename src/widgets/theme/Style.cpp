@@ -84,7 +84,9 @@ Sprite FaceOf(ButtonStyle style) {
 
 std::unique_ptr<Asset> MakeTextSettings() {
     auto settings = std::make_unique<TextSettings>();
-    settings->tracking = 0.015f;  // Keeps the outlines of neighbours apart.
+    // Outlines eat into the gaps.
+    settings->tracking = 0.015f;
+    settings->wordSpacing = 0.08f;
     return settings;
 }
 
