@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "engine/device/Devices.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/Stage.h"
 #include "engine/ui/Ui.h"
 #include "flow/elements/ActiveElements.h"
 
@@ -39,11 +40,13 @@ Look TakeLook() {
     const auto lookAt = [&](auto& layer) {
         for (const auto& [name, text, position] : layer.VisibleTexts())
             look.texts.push_back({text, fromTopLeft(position)});
-        for (const auto& [name, text, position] : layer.ReachableControls())
-            look.controls.push_back({name, text, fromTopLeft(position)});
+        if constexpr (requires { layer.ReachableControls(); })
+            for (const auto& [name, text, position] : layer.ReachableControls())
+                look.controls.push_back({name, text, fromTopLeft(position)});
     };
     if (Gui* gui = FindShared<Gui>()) lookAt(*gui);
     lookAt(Shared<Ui>());
+    lookAt(Shared<Stage>());
     return look;
 }
 

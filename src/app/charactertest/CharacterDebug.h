@@ -12,8 +12,8 @@ class CardModifier;
 class PlayerController;
 class RPGMapGraphicMove;
 
-// Drives the character test scene: one hero and a row of enemies, with the battle's own controllers, bodies and
-// effects but no chapter, no screen flow and no save.
+// Drives the character test scene: one hero and a row of enemies, with the battle's own controllers, bodies
+// and effects but no chapter, no screen flow and no save.
 class CharacterDebug final : public Component {
 public:
     // Its controller's object holds its body.

@@ -27,7 +27,9 @@ T& Authored(const Json& id) {
 void AddArena(CharacterDebug& test, const Json& file) {
     auto& camera = test.Node().AddChild("Camera").Add<Camera>();
     battleview::Apply(camera);
-    test.graphicMove = Shared<AssetStore>().Instantiate(file["arena"].As<std::string>(), test.Node()).Get<RPGMapGraphicMove>();
+    test.graphicMove = Shared<AssetStore>()
+                           .Instantiate(file["arena"].As<std::string>(), test.Node())
+                           .Get<RPGMapGraphicMove>();
     test.graphicMove->UpdateSkyScale(camera);
     AddBattleEffects(test.Node());
 }
@@ -69,7 +71,9 @@ void AddControls(SceneObject& root, CharacterDebug& test) {
 
     CanvasGroup& buttons = grid.Fader();
     const auto add = [&](std::string name, std::string_view text, theme::ButtonStyle style, Action action) {
-        theme::Button(grid, std::move(name), text, style).OnClick(test, [&, action] { return Perform(buttons, test, action); });
+        theme::Button(grid, std::move(name), text, style).OnClick(test, [&, action] {
+            return Perform(buttons, test, action);
+        });
     };
     add("PlayerMove", "Hero acts", theme::Go, &CharacterDebug::PlayerMove);
     add("EnemyMove", "Enemy acts", theme::Danger, &CharacterDebug::EnemyMove);

@@ -30,7 +30,8 @@ struct BattleViews {
 
 void GamePlayManager::OnCreate() {
     Shared<RPGTimeScale>().SetUp(rpgGamePlayManager);
-    if (auto* panel = DebugUtility::AttachDebug<GamePlayDebug>(*this)) panel->gamePlayManager = rpgGamePlayManager;
+    if (auto* panel = DebugUtility::AttachDebug<GamePlayDebug>(*this))
+        panel->gamePlayManager = rpgGamePlayManager;
     if (!FirstOpen::IsFirstOpen()) return;
     progressBefore = kFirstOpenProgress;
     FirstOpen::Clear();

@@ -4,8 +4,11 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/device/Devices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldCanvas.h"
+#include "engine/ui/Label.h"
 
 namespace mm {
 
@@ -23,21 +26,41 @@ void Stage::DrawRenderers(Filter isShown) {
         Guarded([&] { queued.renderer->Draw(pass); });
 }
 
-void Stage::DrawWorld(DrawList& list) {
+const Camera* Stage::BaseCamera() const {
     const auto base =
         std::find_if(cameras.rbegin(), cameras.rend(), [](auto* one) { return !one->isOverlay; });
-    if (base == cameras.rend()) return;
+    return base == cameras.rend() ? nullptr : *base;
+}
+
+std::vector<Ui::Sighting> Stage::VisibleTexts() const {
+    std::vector<Ui::Sighting> texts;
+    const Camera* base = BaseCamera();
+    for (const Renderer* renderer : renderers) {
+        if (!base || !dynamic_cast<const WorldCanvas*>(renderer)) continue;
+        for (const Label* label : renderer->Node().FindAllInChildren<Label>()) {
+            const vec3 point = base->WorldToScreenPoint(label->Node().Position());
+            if (label->IsLive() && label->color.a > 0 && !label->Text().empty() && point.z > 0 &&
+                Box{vec2(0), Screen().Size()}.Contains(point))
+                texts.push_back({label->Node().name, label->PlainText(), point});
+        }
+    }
+    return texts;
+}
+
+void Stage::DrawWorld(DrawList& list) {
+    const Camera* base = BaseCamera();
+    if (!base) return;
 
     const Box screen{vec2(0), list.screenSize};
-    list.background = {vec3((*base)->background), 1};
+    list.background = {vec3(base->background), 1};
     list.commands.emplace_back(DrawList::Begin3D{screen, list.background});
     const auto drawThrough = [&](const Camera& camera) {
         pass.Begin(list, camera.CurrentLens(), screen);
         DrawRenderers([&](const SceneObject& object) { return camera.cullingMask >> object.Layer() & 1; });
         pass.End();
     };
-    drawThrough(**base);
-    for (const Ref<Camera>& overlay : (*base)->stack)
+    drawThrough(*base);
+    for (const Ref<Camera>& overlay : base->stack)
         if (overlay && overlay->IsLive()) drawThrough(*overlay);
     list.Close3D();
 }

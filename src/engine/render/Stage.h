@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/RenderPass.h"
+#include "engine/ui/Ui.h"
 
 namespace mm {
 
@@ -17,6 +18,8 @@ public:
     void DrawWorld(DrawList& list);
     // What is below `root`, over what the list holds so far. The lens stands in the space of `root`.
     void DrawInset(DrawList& list, const SceneObject& root, const Lens& lens, Box clip, Color tint);
+    // The labels of the world canvases that the base camera sees.
+    std::vector<Ui::Sighting> VisibleTexts() const;
 
 private:
     friend class Camera;
@@ -29,6 +32,7 @@ private:
         size_t sequence;
     };
 
+    const Camera* BaseCamera() const;
     template <class Filter>
     void DrawRenderers(Filter isShown);
 
