@@ -9,6 +9,8 @@ namespace {
 
 // Between two looks.
 constexpr double kReactionSeconds = 0.1;
+// For a page to slide in, or for the next step of a tutorial to come up.
+constexpr double kSettleSeconds = 1.5;
 constexpr double kDragSeconds = 0.3;
 // Sideways from the middle, in screen heights, which is what the board's size follows.
 constexpr float kReach = 0.17f;
@@ -34,6 +36,8 @@ bool Bot::PlayUntil(std::string_view what, double seconds) {
             BuyCard(look);
         else if (IsDropping(look))
             DropBalls();
+        else if (look.HasScreen("MainMenuElement"))
+            HeadHome(look);
         driver.Wait(kReactionSeconds);
     }
     return TakeLook().Shows(what);
@@ -44,6 +48,14 @@ void Bot::DropBalls() {
     const vec2 screen = driver.ScreenSize();
     const vec2 from = screen / 2.0f + vec2(whim.Range(-kReach, kReach) * screen.y, 0);
     driver.Drag(from, from + vec2(whim.Range(-kNudge, kNudge) * screen.y, 0), kDragSeconds);
+}
+
+void Bot::HeadHome(const Look& look) {
+    for (const std::string_view name : {"TutorialHand", "Continue", "Close", "HomeTab"}) {
+        if (!look.FindControl(name)) continue;
+        driver.Tap(name);
+        return driver.Wait(kSettleSeconds);
+    }
 }
 
 void Bot::BuyCard(const Look& look) {

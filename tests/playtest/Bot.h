@@ -7,8 +7,9 @@
 
 namespace mm {
 
-// Plays a chapter as a plain player would, from what a look shows and by touch alone: it drops the balls
-// down any lane and buys the dearest card that it can pay for. It watches no ads.
+// Plays as a plain player would, from what a look shows and by touch alone. In battle it drops the balls down
+// any lane and buys the dearest card that it can pay for; in the menu it follows the tutorials and finds its
+// way back to the home page. It watches no ads, and leaves Play and the end screens to its caller.
 class Bot {
 public:
     Bot(Driver& driver, std::uint32_t seed) : driver(driver), whim(seed) {}
@@ -18,6 +19,7 @@ public:
 
 private:
     void DropBalls();
+    void HeadHome(const Look& look);
     void BuyCard(const Look& look);
 
     Driver& driver;

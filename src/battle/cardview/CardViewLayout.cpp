@@ -21,7 +21,7 @@ theme::Piece<T> AsWindow(theme::Piece<T> piece) {
 }
 
 // What shows while the reel spins, in the colour of the rarity so far.
-void AddBack(UICardElement& card, SceneObject& body) {
+SceneObject& AddBack(UICardElement& card, SceneObject& body) {
     card.glow = theme::Halo(body, kClear);
     auto back = theme::Picture(body, "ui/panel_white").Fill().Shade(kWhite, Rgb(0x9c9cc0));
     card.colorFrameGradient = back.Add<GroupColorUI>();
@@ -29,6 +29,7 @@ void AddBack(UICardElement& card, SceneObject& body) {
     theme::Text(back, "?", {220, Rgb(0xffffff, 0.55f), false}).At(0, -180);
     auto window = AsWindow(theme::Picture(back, "ui/panel_inset"));
     card.glowFrame = theme::Picture(window, "ui/glow_frame").Fill(-28);
+    return back;
 }
 
 void AddStars(UICardElement& card, SceneObject& parent) {
@@ -126,8 +127,10 @@ UICardElement& AddCard(SceneObject& row, int index) {
     auto slot = theme::Group(row, "Card").Size(kCardSize.x, kCardSize.y);
     auto& card = slot.Add<UICardElement>();
     auto body = theme::Group(slot, "Body").Fill();
-    AddBack(card, body);
+    SceneObject& back = AddBack(card, body);
     AddFace(card, body);
+    card.cardInfos->localTweenShow->onForwardArrived.Subscribe(back, [&back] { back.SetActive(false); });
+    card.cardInfos->onHideEvent.Subscribe(back, [&back] { back.SetActive(true); });
     AddReel(card, body, index);
     WireRise(card.upEpic, body, CardRarity::Epic, "epic_rise");
     WireRise(card.upLegend, body, CardRarity::Legendary, "legendary_rise");
@@ -161,8 +164,10 @@ UICardView& AddCardView(SceneObject& parent) {
 
     auto table = theme::Group(backdrop, "Cards").At(0, 130);
     view.cardView = table;
-    auto light = theme::Picture(table, "ui/glow").Size(1700).Tint(Rgb(0x5a6cff));
-    table.Add<TweenPlayer>().AddFade(*light, 0, 0.55f, {0.5f}).playOnEnable = true;
+    auto light = theme::Group(table, "Light");
+    theme::Background(light, Rgb(0x2a2f86, 0.8f), Rgb(0x171a4a, 0.6f));
+    theme::Rays(light, 1700, Rgb(0x8b9bff, 0.4f));
+    table.Add<TweenPlayer>().AddFade(light.Fader(), 0, 1, {0.5f}).playOnEnable = true;
     AddUiEffect(theme::Group(table, "Twinkle"), "ui/twinkle").scale = 1.7f;
     auto row = theme::Row(table, kCardSpacing);
     for (int i = 0; i < static_cast<int>(SelectCardLogic::kOfferSize); ++i)

@@ -93,15 +93,15 @@ void AddBallCounter(SceneObject& parent) {
 
 // A hand that slides to and fro between two arrows.
 SceneObject& AddDropHint(SceneObject& parent) {
-    constexpr float kReach = 230;
-    auto hint = theme::Group(parent, "Hint").Hidden().At(0, -120);
-    auto track = theme::Picture(hint, "ui/pill").Size(2 * kReach + 220, 96);
+    constexpr float kReach = 210, kHandHeight = -120;
+    auto hint = theme::Picture(parent, "ui/panel_cream").Named("Hint").Hidden().Size(760, 240).At(0, -380);
+    auto track = theme::Picture(hint, "ui/pill").Size(2 * kReach + 220, 88).At(0, -36);
     track->borderFollowsHeight = true;
     theme::Icon(track, "icons/arrow_left", 64).At(at::Left, 20, 0);
     theme::Icon(track, "icons/arrow_right", 64).At(at::Right, -20, 0);
-    theme::Text(hint, "Touch and drag to drop the balls", theme::kHeading).At(0, 110);
-    auto hand = theme::Icon(hint, "icons/hand", 190).At(-kReach, -80);
-    tween::AnchoredPosition(hand.Node().Rect(), {kReach, -80}, 1)
+    theme::Text(hint, "Touch and drag to drop the balls", {48, theme::kInk, false}).At(0, 62);
+    auto hand = theme::Icon(hint, "icons/hand", 190).At(-kReach, kHandHeight);
+    tween::AnchoredPosition(hand.Node().Rect(), {kReach, kHandHeight}, 1)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
     return hint;

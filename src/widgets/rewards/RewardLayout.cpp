@@ -49,8 +49,8 @@ ItemReward& BuildItemReward(SceneObject& root) {
     theme::Place(root).Size(kRewardCellSize);
     theme::Picture(root, "ui/cell_rare").Fill();
     auto& cell = root.Add<ItemReward>();
-    cell.icon = theme::Picture(root, {}).Fill({36, 22, 36, 50});
-    cell.amountText = theme::Text(root, "", theme::kHeading).Dock(at::Bottom, 64, {16, 14});
+    cell.icon = theme::Picture(root, {}).Fill({24, 14, 24, 42});
+    cell.amountText = theme::Text(root, "", theme::kHeading).Dock(at::Bottom, 64, {16, 8});
     return cell;
 }
 
