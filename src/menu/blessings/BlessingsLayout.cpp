@@ -49,9 +49,9 @@ PopupBlessingsButton& AddCard(SceneObject& parent, BlessingData::Kind kind) {
                            .Size(236, 114)
                            .OnClick(button, &PopupBlessingsButton::OnClickAds);
 
-    UIParticle& burst = AddUiEffect(theme::Group(picture, "Burst").Hidden(), "menu/burst");
+    UIParticle& burst = AddUiEffect(theme::Group(picture, "Burst"), "menu/burst");
+    burst.System().playOnEnable = false;
     button.onBlessed.Subscribe(burst, [&burst] {
-        burst.Node().SetActive(true);
         burst.Play();
         AudioCue("buff").PlayAudioCue();
     });

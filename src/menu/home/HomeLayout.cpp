@@ -38,9 +38,9 @@ void AddBeads(SceneObject& parent, HomePage& home) {
 }
 
 void AddTitle(SceneObject& page, HomePage& home) {
-    auto title = theme::Column(page, 0).At(at::Top, 0, -70);
+    auto title = theme::Column(page, 0).At(at::Top, 0, -10);
     home.chapterText = theme::Text(title, "", {60, theme::kGold});
-    home.chapterName = theme::Text(title, "", {92}).Size(650, 116);
+    home.chapterName = theme::Text(title, "", {88}).Size(620, 112);
     AddBeads(title, home);
 }
 
@@ -65,12 +65,12 @@ BasePage& BuildHomePage(SceneObject& page) {
     AddBlessingsButton(page).At(at::TopRight, -36, -24);
 
     auto play = theme::Button(page, "Play", "PLAY", theme::Gold)
-                    .At(at::Bottom, 0, 120)
-                    .Size(560, 210)
+                    .At(at::Bottom, 0, 104)
+                    .Size(540, 190)
                     .Pulsing()
                     .Tracked("home", "play")
                     .OnClick(home, &HomePage::OnClick_PlayButton);
-    play.Caption().FontSize(116);
+    play.Caption().FontSize(108);
     play->maxClickCount = 1;
     return home;
 }

@@ -19,7 +19,7 @@ constexpr int kIslandsPerTheme = 2;
 
 constexpr float kPitch = 24;
 // The point in the middle of the screen, and the least that is seen around it.
-constexpr vec3 kFocus{0, 0.1f, 0};
+constexpr vec3 kFocus{0, -0.35f, 0};
 constexpr vec2 kLeastView{7.5f, 16.5f};
 // How far behind that point the sky hangs.
 constexpr float kSkyDepth = 30;
@@ -27,6 +27,7 @@ constexpr float kSkyDepth = 30;
 void BuildIsland(SceneObject& root, const std::string& model) {
     AddModel(root, "islands/" + model);
     root.Add<ClipPlayer>("islands").playOnEnable = "Float";
+    root.AddChild("Motes").Add<ParticleSystem>("menu/motes");
 }
 
 SceneObject& AddComingSoon(SceneObject& parent) {
@@ -51,6 +52,7 @@ void RegisterIslands(AssetStore& store) {
 void BuildChapterMap(SceneObject& root) {
     auto& map = root.Add<MainMenuMap>();
     AddDaylight(root);
+    root.AddChild("Clouds").Add<ParticleSystem>("menu/clouds");
     map.comingSoon = AddComingSoon(root);
 
     SceneObject& eye = root.AddChild("Camera").SetLocalRotation(Euler(kPitch, 0, 0));

@@ -25,6 +25,7 @@ void UpgradeAttributesGUI::SetUpView(UpgradeOffer offer) {
     else
         IntegerText::SetText(*priceText, offer.row + 1, "Level ");
     priceText->color = canBuy ? kWhite : kRefused;
+    priceText->outlineColor = canBuy ? theme::kInk : theme::kCream;
     buttonActive->SetInteractable(canBuy);
     Show(canBuy ? kActive : kInactive);
 }

@@ -54,7 +54,7 @@ UpgradeElementGUI& BuildRow(SceneObject& root) {
     auto row = theme::Place(root).Size(kLadderWidth, kRowHeight);
     auto& element = root.Add<UpgradeElementGUI>();
     element.activeBackground = theme::Solid(row, Rgb(0x7fd4ff, 0.22f)).Fill({-400, 0});
-    element.lineImage = theme::Solid(row, kWhite).Dock(at::Top, 6, {kRailX, -3, 0, 0});
+    element.lineImage = theme::Solid(row, kWhite).Dock(at::Top, 6, {kRailX, -3, -400, 0});
 
     // The rail ends under the row's own star and under that of the row below, which is drawn later.
     auto rail = theme::Solid(row, theme::kInk).Dock(at::Left, 66, {kRailX - 33, 0, 0, 0});
@@ -102,7 +102,8 @@ void AddStats(SceneObject& page, UpgradePage& upgrade) {
         auto value =
             theme::Text(box, "", {56}).Icons(theme::InlineIcons::Stats).Pin(at::Bottom, 0, 44).Size(290, 70);
         upgrade.infoHeroText[stat] = value;
-        upgrade.textEffect[stat] = AddUiEffect(theme::Group(value, "Burst").Hidden(), "menu/burst");
+        upgrade.textEffect[stat] = AddUiEffect(theme::Group(value, "Burst"), "menu/burst");
+        upgrade.textEffect[stat]->System().playOnEnable = false;
     }
 }
 

@@ -140,9 +140,7 @@ SingleAttachMotion& UpgradePage::TakeFlyingLabel() {
 }
 
 void UpgradePage::CountUp(StatsType stat, float from, float to) {
-    UIParticle& effect = *textEffect[IndexOf(stat)];
-    effect.Node().SetActive(true);
-    effect.Play();
+    textEffect[IndexOf(stat)]->Play();
     Label& label = *infoHeroText[IndexOf(stat)];
     tween::Value(label, from, to, kCountSeconds, [&label, stat](float value) {
         IntegerText::SetText(label, ToInt(value), RPGDescription::StatsSprite(stat));
