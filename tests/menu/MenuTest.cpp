@@ -29,7 +29,8 @@ struct Menu : ModelTest {
     }
 
     static void Reward(int exp) {
-        for (const UIUpdateKey& key : Wallet().IncreaseResourcesWithUpdateKey(ResourcesType::Exp, exp, "test"))
+        for (const UIUpdateKey& key :
+             Wallet().IncreaseResourcesWithUpdateKey(ResourcesType::Exp, exp, "test"))
             key({});
     }
 };
@@ -84,7 +85,9 @@ TEST_F(Menu, ASmallGainDuringALevelUpIsNotUndoneByIt) {
 }
 
 TEST_F(Menu, ABlessingGoesDarkOnTimeEvenIfTheGameStoodStill) {
-    const auto in = [](double seconds) { return DateTimeUtilities::ToLong(Clock::UtcNow().AddSeconds(seconds)); };
+    const auto in = [](double seconds) {
+        return DateTimeUtilities::ToLong(Clock::UtcNow().AddSeconds(seconds));
+    };
     Progress().Blessing.time = {in(90), in(-1), in(60)};
     const BlessingsButton& button = Show(AddBlessingsButton);
     const auto lit = [&] {
