@@ -1,8 +1,11 @@
 #include "menu/Menu.h"
 
 #include "menu/blessings/BlessingsLayout.h"
+#include "menu/deck/PopupHeroDeckView.h"
 #include "menu/frame/MainMenuLayout.h"
+#include "menu/gear_info/PopupGearInfoView.h"
 #include "menu/home/HomeLayout.h"
+#include "menu/merge/MergeGearView.h"
 #include "menu/rate/PopupRateView.h"
 #include "menu/settings/PopupSettingView.h"
 #include "model/Elements.h"
@@ -13,6 +16,9 @@ namespace mm {
 void RegisterMenu(AssetStore& store) {
     RegisterIslands(store);
     RegisterElementContent<MainMenuElement>(store, BuildMainMenu);
+    RegisterElementContent<MergeGearViewElement>(store, BuildMergeGear);
+    RegisterElementContent<PopupGearInfoElement>(store, BuildPopupGearInfo);
+    RegisterElementContent<PopupHeroDeckElement>(store, BuildPopupHeroDeck);
     RegisterElementContent<PopupPowerUpsElement>(store, BuildPopupBlessings);
     RegisterElementContent<PopupRateElement>(store, BuildPopupRate);
     RegisterElementContent<PopupSettingElement>(store, BuildPopupSetting);

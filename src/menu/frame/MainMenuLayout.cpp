@@ -4,7 +4,9 @@
 #include "menu/frame/MainMenuToolbar.h"
 #include "menu/frame/MainMenuView.h"
 #include "menu/header/UserInfoGUI.h"
+#include "menu/heroes/HeroPage.h"
 #include "menu/home/HomeLayout.h"
+#include "menu/inventory/InventoryLayout.h"
 #include "menu/upgrade/UpgradeLayout.h"
 #include "model/Elements.h"
 #include "widgets/dots/Dot.h"
@@ -43,7 +45,7 @@ constexpr std::array<PagePlan, kPageCount> kPages{{
      "ui/pattern_shop",
      {Rgb(0x8a4fe0), Rgb(0x43308f)}},
 
-    {BuildEmptyPage,  // The inventory.
+    {BuildInventoryPage,
      "InventoryTab",
      "Gear",
      "icons/tab_inventory",
@@ -53,7 +55,7 @@ constexpr std::array<PagePlan, kPageCount> kPages{{
 
     {BuildHomePage, "HomeTab", "Battle", "icons/tab_home", DotNotificationType::DailyReward},
 
-    {BuildEmptyPage,  // The heroes.
+    {BuildHeroPage,
      "HeroTab",
      "Heroes",
      "icons/tab_hero",

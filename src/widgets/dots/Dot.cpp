@@ -28,10 +28,14 @@ void DotGraphic::OnDisable() {
     tween::Kill(*this);
 }
 
+theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent) {
+    return theme::Picture(parent, "ui/red_dot").Hidden().Fill().Add<DotGraphic>();
+}
+
 theme::Piece<Dot> AddDot(SceneObject& parent, DotNotificationType type) {
     return Instantiate(parent, "Dot", [type](SceneObject& root) -> Dot& {
         theme::Place(root).Size(52).Floating().Pin(at::TopRight, -6, -6);
-        theme::Picture(root, "ui/red_dot").Hidden().Fill().Add<DotGraphic>();
+        AddDotGraphic(root);
         auto& dot = root.Add<Dot>();
         dot.type = type;
         return dot;

@@ -23,6 +23,8 @@ class DotGraphic final : public Component {
     void OnDisable() override;
 };
 
+// A hidden badge that fills `parent`, for its owner to show.
+theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent);
 // A red dot on the top right corner of `parent`. Pin it to move it.
 theme::Piece<Dot> AddDot(SceneObject& parent, DotNotificationType type);
 

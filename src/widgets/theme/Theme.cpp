@@ -118,6 +118,14 @@ Piece<Image> Panel(SceneObject& parent, Sprite sprite) {
     return Picture(parent, sprite).Named("Panel").Blocking();
 }
 
+Piece<RectTransform> Tray(SceneObject& parent) {
+    auto tray = Group(parent, "Tray");
+    Solid(tray, Rgb(0x252c63)).Fill({0, 0, 0, -kBeyondScreen});
+    Solid(tray, kPanelLight).Dock(at::Top, 14);
+    Solid(tray, kInk).Dock(at::Top, 6);
+    return tray;
+}
+
 Piece<Image> Solid(SceneObject& parent, Color color) {
     return Picture(parent, {}).Named("Solid").Tint(color);
 }

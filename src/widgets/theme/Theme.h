@@ -52,6 +52,8 @@ Piece<T> Icon(SceneObject& parent, Sprite sprite, float size) {
 }
 // Also "ui/panel_light", "ui/panel_cream", "ui/panel_inset" and, to tint, "ui/panel_white", "ui/round_rect".
 Piece<Image> Panel(SceneObject& parent, Sprite sprite = "ui/panel");
+// A dark shelf for a list at the foot of a screen. Its colour runs on below it, past the banner.
+Piece<RectTransform> Tray(SceneObject& parent);
 Piece<Image> Solid(SceneObject& parent, Color color);
 // A sprite repeated over the parent.
 Piece<Image> Pattern(SceneObject& parent, Sprite tile);
