@@ -35,7 +35,7 @@ TEST_F(SceneKit, RelaysPassOnEnablingDisablingAndTheEndOfAnEffect) {
     std::string heard;
     SceneObject& object = NewObject("Relays", false);
     object.Add<ParticleCallback>().callback.Subscribe(object, [&] { heard += "stopped "; });
-    object.Add<ParticleSystem>("samples/burst");
+    object.Add<ParticleSystem>("battle/hit");
     auto& events = object.Add<EventBehaviours>();
     events.onEnableEvent.Subscribe(object, [&] { heard += "on "; });
     events.onDisableEvent.Subscribe(object, [&] { heard += "off "; });

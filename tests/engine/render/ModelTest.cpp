@@ -71,8 +71,8 @@ TEST_F(Models, MirroredJointsBecomeARightAndALeftObject) {
 
 TEST_F(Models, SkinsRecolourAndAddShapesDownIntoIncludedModels) {
     const Model model =
-        ModelOf(R"({"palette": {"tunic": "#ff0000"}, "skins": {"z": {"tunic": "#0000ff"}, "a": {}},
-        "shapes": [{"model": "samples/scout"}, {"sphere": 1, "color": "#00ff00", "only": ["a"]}]})");
+        ModelOf(R"({"palette": {"sleeve": "#ff0000"}, "skins": {"z": {"sleeve": "#0000ff"}, "a": {}},
+        "shapes": [{"model": "units/archer"}, {"sphere": 1, "color": "#00ff00", "only": ["a"]}]})");
     const auto shows = [&](int skin, std::array<std::uint8_t, 4> color) {
         const auto& vertices = model.MeshOf(skin, 30).vertices;
         return std::any_of(vertices.begin(), vertices.end(), [&](auto& one) { return one.color == color; });
@@ -93,8 +93,8 @@ TEST_F(Models, ABadFileSaysWhatIsWrong) {
         {R"({"sphere": 1, "color": "#ff"})", "shapes[0].color: must be a colour"},
         {R"({"sphere": 1, "color": "puce"})", "\"puce\" is not in the palette"},
         {R"({"tube": [[0, 0, 0, 1]], "color": "#ffffff"})", "shapes[0].tube: needs two points"},
-        {R"({"model": "samples/scout", "skin": "gold"})", "has no skin \"gold\""},
-        {R"({"model": "samples/scout", "instanced": true})", "cannot be instanced"},
+        {R"({"model": "units/archer", "skin": "gold"})", "has no skin \"gold\""},
+        {R"({"model": "units/archer", "instanced": true})", "cannot be instanced"},
         {R"({"model": "nothing"})", "art/models/nothing.json: cannot be read"},
     };
     for (const auto& [shape, complaint] : cases)

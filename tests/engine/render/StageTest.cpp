@@ -62,7 +62,7 @@ TEST_F(Rendering, OverlaysFollowTheBaseAndSeeOnlyTheirLayers) {
     for (const int layer : {1, 2, 3}) {
         SceneObject& object = NewObject();
         object.SetLayer(layer);
-        AddModel(object, "samples/scout").SetFloat("_Hit", static_cast<float>(layer));
+        AddModel(object, "units/archer").SetFloat("_Hit", static_cast<float>(layer));
     }
     ASSERT_EQ(Meshes().size(), 1u);
 
@@ -77,13 +77,13 @@ TEST_F(Rendering, OverlaysFollowTheBaseAndSeeOnlyTheirLayers) {
 
 TEST_F(Rendering, AFigureIsOneCallAndAThousandLikeThingsAreOneToo) {
     NewCamera();
-    AddModel(NewObject(), "samples/scout");
+    AddModel(NewObject(), "units/archer");
     for (int i = 0; i < 1000; ++i) {
         AddModel(At({0, static_cast<float>(i) / 1000, 0}), "props/tuft");
         NewObject().Add<SpriteRenderer>();
     }
     AddModel(At({50, 0, 0}), "props/tuft");
-    AddModel(At({0, 0, -30}), "samples/scout");
+    AddModel(At({0, 0, -30}), "units/archer");
 
     const auto meshes = Meshes();
     ASSERT_EQ(meshes.size(), 2u);
@@ -94,9 +94,9 @@ TEST_F(Rendering, AFigureIsOneCallAndAThousandLikeThingsAreOneToo) {
 
 TEST_F(Rendering, WhatIsHiddenOrGoneIsNotDrawn) {
     NewCamera();
-    ModelRenderer& first = AddModel(NewObject(), "samples/scout");
-    ModelRenderer& second = AddModel(NewObject(), "samples/scout");
-    ModelRenderer& third = AddModel(NewObject(), "samples/scout");
+    ModelRenderer& first = AddModel(NewObject(), "units/archer");
+    ModelRenderer& second = AddModel(NewObject(), "units/zombie_boss");
+    ModelRenderer& third = AddModel(NewObject(), "units/archer");
     first.Node().Destroy();
     third.SetEnabled(false);
     second.Joint("head").SetActive(false);
@@ -105,8 +105,8 @@ TEST_F(Rendering, WhatIsHiddenOrGoneIsNotDrawn) {
 
     const DrawList& list = engine->Draw();
     ASSERT_EQ(CommandsOf<MeshBatch>(list).size(), 1u);
-    // The head, the arm and the bow in its hand.
-    EXPECT_EQ(std::count(list.poses.begin(), list.poses.end(), MeshPose{}), 3);
+    // The head with its four joints, the arm and the maul in its hand.
+    EXPECT_EQ(std::count(list.poses.begin(), list.poses.end(), MeshPose{}), 7);
 }
 
 TEST_F(Rendering, AWorldCanvasFacesTheCameraFromItsPlace) {
@@ -125,7 +125,7 @@ TEST_F(Rendering, AModelViewIsDrawnBetweenItsNeighboursAndByNoCamera) {
     canvas.AddChild("Under").Add<Image>();
     auto& view = canvas.AddChild("View").Add<ModelView>();
     canvas.AddChild("Over").Add<Image>();
-    AddModel(view.Stand().AddChild("Figure"), "samples/scout");
+    AddModel(view.Stand().AddChild("Figure"), "units/archer");
     RunFrames();
 
     const DrawList& list = engine->Draw();
@@ -171,7 +171,7 @@ TEST_F(Rendering, NeitherDrawingNorEffectsChangeTheRun) {
 
 TEST_F(Rendering, AnAnimatedSceneAllocatesNothingOnceItRuns) {
     NewCamera();
-    AddModel(NewObject(), "samples/scout").Node().Add<Animator>("samples/scout");
+    AddModel(NewObject(), "units/archer").Node().Add<Animator>("units/archer");
     AddModel(NewObject(), "arenas/woods_ground");
     AddWorldCanvas(NewObject(), "Bar").Node().Add<Label>().SetText("312");
     const auto play = [&] {
