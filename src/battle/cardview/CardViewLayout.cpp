@@ -161,6 +161,8 @@ UICardView& AddCardView(SceneObject& parent) {
     auto& view = theme::Group(parent, "CardView").Fill().Add<UICardView>();
     auto backdrop = theme::Backdrop(view.Node()).Hidden();
     view.backgroundImage = backdrop;
+    // Low enough for the title to clear the HUD on a short screen with a notch and a banner.
+    backdrop->Rect().SetAnchoredPosition({0, -50});
 
     auto table = theme::Group(backdrop, "Cards").At(0, 130);
     view.cardView = table;

@@ -77,7 +77,10 @@ void BuildWinView(SceneObject& root) {
     view->chapterText = AddEndScreen(
         *view, view,
         {"Victory", "pictures/victory", "ui/ribbon_gold", Rgb(0x171b45, 0.95f), Rgb(0xffc93c, 0.6f), "win"});
-    AddUiEffect(theme::Group(view, "Confetti").At(0, 600), "ui/confetti");
+    // Behind the rewards, whose numbers it would hide.
+    SceneObject& confetti = theme::Group(view, "Confetti").At(0, 600);
+    confetti.SetSiblingIndex(view->titleRectTransform->Node().SiblingIndex() + 1);
+    AddUiEffect(confetti, "ui/confetti");
 }
 
 void BuildLoseView(SceneObject& root) {

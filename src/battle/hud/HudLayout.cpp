@@ -78,7 +78,7 @@ SceneObject& AddSpeedButton(SceneObject& parent) {
                       .At(at::TopLeft, kGap, -176);
     auto icon = theme::Icon(button, "icons/speed", 64).Pin(at::Left, 52, 12);
     theme::Text(icon, "x2", {34, theme::kGold}).Pin(at::BottomRight, -10, 6);
-    button->text = theme::Text(button, "").Fill({96, 4, 14, 18});
+    button->text = theme::Text(button, "", theme::kHeading).Fill({102, 4, 20, 18});
     button.OnClick(*button, &UITimeScaleButton::OnClickAds);
     return button.Node();
 }
