@@ -50,7 +50,7 @@ ItemReward& BuildItemReward(SceneObject& root) {
     theme::Picture(root, "ui/cell_rare").Fill();
     auto& cell = root.Add<ItemReward>();
     cell.icon = theme::Picture(root, {}).Fill({24, 14, 24, 42});
-    cell.amountText = theme::Text(root, "", theme::kHeading).Dock(at::Bottom, 64, {16, 8});
+    cell.amountText = theme::Text(root, "", theme::kHeading).Dock(at::Bottom, 64, {16, 14});
     return cell;
 }
 

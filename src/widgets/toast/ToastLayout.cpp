@@ -8,7 +8,7 @@ namespace {
 constexpr int kSortingOrder = 95;
 
 ToastDynamicText& BuildToast(SceneObject& root) {
-    theme::Place(root).Width(860).Fader().blocksRaycasts = false;
+    theme::Place(root).Width(960).Fader().blocksRaycasts = false;
     theme::Panel(root, "ui/panel_cream").Fill();
     auto& toast = root.Add<ToastDynamicText>();
     toast.text = theme::Text(root, "", {50, theme::kInk, false}).Wrap().Fill({44, 0, 44, 10});
