@@ -11,7 +11,7 @@ namespace {
 constexpr float kPageWidth = 1080;
 constexpr vec2 kCellSize{304, 296};
 // Room for a row of cells with one of them unfolded.
-constexpr float kRosterHeight = 520;
+constexpr float kRosterHeight = 530;
 constexpr float kWeaponHeight = 210;
 
 void AddUnfoldedFrame(SceneObject& root, HeroPageItem& item) {
@@ -60,7 +60,7 @@ void AddRoster(SceneObject& root, HeroPage& page) {
 }
 
 void AddStars(SceneObject& panel, HeroPageInfo& info) {
-    auto stars = theme::Row(panel, 4).At(at::Top, 0, -116);
+    auto stars = theme::Row(panel, 4).At(at::Top, 0, -128);
     for (int star = HeroInfo::kFirstBonusStar; star <= Shared<HeroStarUpgradeConfig>().MaxStar(); ++star)
         info.starImage.push_back(theme::Toggle(stars, "icons/star", "icons/star_empty").Size(84));
 
@@ -95,7 +95,7 @@ HeroPageInfo& AddInfo(SceneObject& root, HeroPage& page) {
     panel->SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({kPageWidth, panel->SizeDelta().y});
     auto& info = panel.Add<HeroPageInfo>();
 
-    auto stage = theme::Group(panel, "Stage").Fill({0, 130, 0, kWeaponHeight + 12});
+    auto stage = theme::Group(panel, "Stage").Fill({0, 170, 0, kWeaponHeight + 12});
     info.heroGraphic = AddHeroPreview(stage).Fill({120, 0});
     auto stats = theme::Column(stage, 26).At(at::Right, -theme::kGap, 0);
     info.baseInfo = {theme::Pill(stats, "icons/hp", "").Width(200),

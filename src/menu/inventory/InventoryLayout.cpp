@@ -12,9 +12,9 @@ namespace {
 
 constexpr float kPageWidth = 1080;
 // The hero takes this much of the page's height, and this share of it besides.
-constexpr float kHeroHeight = 330, kHeroShare = 0.3f;
+constexpr float kHeroHeight = 346, kHeroShare = 0.3f;
 // Below the hero: the stats, and the set bonus beside the merge button.
-constexpr float kHeroFoot = 220;
+constexpr float kHeroFoot = 236;
 
 theme::Piece<InventoryItemSlot> AddSlot(SceneObject& parent, std::string_view prefix, GearType type) {
     auto button = theme::Touch(parent, fmt::format("{}{}", prefix, EnumName(type)), "ui/cell_empty");
@@ -63,12 +63,12 @@ HeroInInventory& AddHero(SceneObject& page) {
     hero.heroGraphic = AddHeroPreview(stage).Fill({220, -10, 220, 0});
     AddEquipment(stage, hero);
 
-    auto stats = theme::Row(panel, 44).At(at::Bottom, 10, 128);
+    auto stats = theme::Row(panel, 44).At(at::Bottom, 10, 144);
     hero.attackValue = theme::Pill(stats, "icons/attack", "").Width(300);
     hero.heartValue = theme::Pill(stats, "icons/hp", "").Width(300);
     hero.defenseValue = theme::Pill(stats, "icons/defense", "").Width(300);
 
-    auto bonus = theme::Pill(panel, "gear/no_set", "").Size(644, 76).At(at::BottomLeft, 56, 22).FontSize(38);
+    auto bonus = theme::Pill(panel, "gear/no_set", "").Size(620, 76).At(at::BottomLeft, 56, 28).FontSize(38);
     hero.textEffect = bonus;
     hero.iconEffect = bonus.Node().FindChild("Icon")->Get<Image>();
 
@@ -121,8 +121,9 @@ GearInInventory& AddOwnedGear(SceneObject& tray) {
         owned.sets.push_back(AddSet(list, *set));
     owned.inventoryDesign = AddDesigns(list);
     for (auto& tag : owned.equippedObjects) {
-        auto badge = theme::Picture(tray, "ui/card_badge_uncommon").Size(164, 46).Hidden();
-        theme::Text(badge, "Equipped", {30}).At(0, 2);
+        auto badge = theme::Picture(tray, "ui/button_go").Size(152, 50).Hidden();
+        badge->spriteScale = 0.5f;
+        theme::Text(badge, "Equipped", {30}).At(0, 4);
         tag = badge;
     }
     return owned;
@@ -139,12 +140,12 @@ BasePage& BuildInventoryPage(SceneObject& root) {
     page.loadingView = theme::Text(tray, "Loading...", theme::kNote).Hidden();
 
     page.heroInfo = AddHero(root);
-    auto merge = theme::Button(page.heroInfo->Node(), "Merge", "Merge", theme::Gold).Size(310, 112);
-    merge.At(at::BottomRight, -40, 6)
+    auto merge = theme::Button(page.heroInfo->Node(), "Merge", "Merge", theme::Gold).Size(340, 112);
+    merge.At(at::BottomRight, -36, 10)
         .OnClick(page, &InventoryPage::OnClick_Merge)
         .Caption()
-        .Fill({92, 0, 14, 0});
-    theme::Icon(merge, "icons/merge", 96).Pin(at::Left, 48, 6);
+        .Fill({110, 0, 14, 0});
+    theme::Icon(merge, "icons/merge", 88).Pin(at::Left, 56, 2);
     AddDot(merge.Face(), DotNotificationType::MergeGear);
     return page;
 }

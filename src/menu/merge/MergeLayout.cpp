@@ -93,7 +93,7 @@ SceneObject& AddFilter(SceneObject& parent, MergeGearView& view) {
         theme::Panel(parent, "ui/panel_inset").Size(7 * kPitch + 16, kHeight + 8).Pin(at::Top, 0, kBarY);
     auto& filter = bar.Add<MergeToolbar>();
     filter.mergeGearView = view;
-    filter.normalColor = Rgb(0xffffff, 0.6f);
+    filter.normalColor = Rgb(0xb9c3f2, 0.9f);
     filter.slider = theme::Picture(bar, "ui/button_gold").Size(kPitch, kHeight).At(kFirstX, 0);
 
     auto addTab = [&, x = kFirstX - kPitch](std::string_view name, std::optional<GearType> type) mutable {
@@ -103,25 +103,27 @@ SceneObject& AddFilter(SceneObject& parent, MergeGearView& view) {
             .OnClick(filter, [&filter, type] { filter.OnClick(type); });
     };
     filter.graphics[0] = theme::Text(addTab("All", std::nullopt), "All", {48}).At(0, 6);
-    // The first set's pieces stand for their types.
     const std::array<Sprite, kGearCount> icons{"gear/knight_weapon", "gear/knight_ring",
                                                "gear/knight_gloves", "gear/knight_helmet",
                                                "gear/knight_armor",  "gear/knight_boots"};
     ForEachEnumerator<GearType>([&](GearType type, std::string_view name) {
         const auto index = static_cast<size_t>(type);
         filter.graphics.at(1 + index) =
-            theme::Icon(addTab(name, type), icons.at(index), 84).At(0, 5).Tint(filter.normalColor);
+            theme::Icon(addTab(name, type), icons.at(index), 90).At(0, 5).Tint(filter.normalColor);
     });
     return bar;
 }
 
 void AddGrid(SceneObject& parent, MergeGearView& view) {
+    constexpr float kHintHeight = 76;
     auto tray = theme::Tray(parent).Fill({0, kTrayTop, 0, 0});
-    auto area = theme::ScrollArea(tray).Fill({0, 14, 0, 0});
+    theme::Pattern(tray, "ui/pattern_dots").Fill({0, 14, 0, 0}).Alpha(0.6f);
+    theme::Text(tray, "Three alike fuse into one of a higher rarity", theme::kNote).Dock(at::Bottom, kHintHeight);
+    auto area = theme::ScrollArea(tray).Fill({0, 14, 0, kHintHeight});
     auto& grid = area->content->Node().Add<ExAnimatedGridLayout>();
     grid.cellSize = vec2(kGearCellSize);
     grid.spacing = vec2(14);
-    grid.padding = {theme::kGap, 16, theme::kGap, 40};
+    grid.padding = {theme::kGap, 20, theme::kGap, 20};
     view.scrollView = area;
     view.gridLayout = grid;
     view.emptyView = theme::Text(tray, "No gear to merge here yet.", {44, theme::kMuted, false}).Hidden();

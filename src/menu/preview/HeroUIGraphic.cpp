@@ -47,7 +47,7 @@ void HeroUIGraphic::OnDrag(const PointerEvent& pointer) {
 theme::Piece<HeroUIGraphic> AddHeroPreview(SceneObject& parent) {
     // Shares of the height: the pedestal's, and that of its top, where the feet are.
     constexpr float kPedestal = 0.26f, kFeet = 0.185f;
-    constexpr float kViewHeight = 2.45f;
+    constexpr float kViewHeight = 2.55f;
 
     auto area = theme::Solid(parent, kClear).Named("HeroPreview").Blocking();
     theme::Picture(area, "ui/glow").Fill({-300, -60}).Tint(theme::kCream).Alpha(0.6f);
