@@ -63,9 +63,13 @@ void AddEffects(SceneObject& panel, PopupGearInfoView& view) {
 void AddActions(SceneObject& panel, PopupGearInfoView& view) {
     constexpr float kColumnX = 226;
     constexpr vec2 kSize{420, 150};
-    view.coinCost = theme::Pill(panel, {}, "").Size(kSize.x, 80).At(-kColumnX, -436);
-    view.designCost =
-        theme::Pill(panel, {}, "").Size(kSize.x, 80).At(kColumnX, -436).Icons(theme::InlineIcons::Designs);
+    // Light, for the red of what is short.
+    auto costs = theme::Picture(panel, "ui/panel_cream").Size(kInnerWidth, 104).At(0, -436);
+    const auto addCost = [&](float x) {
+        return theme::Text(costs, "", theme::kOnCream).FontSize(48).Size(380, 70).At(x, 4);
+    };
+    view.coinCost = addCost(-kColumnX);
+    view.designCost = addCost(kColumnX).Icons(theme::InlineIcons::Designs);
 
     auto equip = theme::Button(panel, "Equip", "Equip").Size(kSize.x, kSize.y).At(-kColumnX, -584);
     view.equipButton = equip.OnClick(view, &PopupGearInfoView::OnClickEquipOrUnEquip);

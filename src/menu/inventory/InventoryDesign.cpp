@@ -11,6 +11,7 @@ namespace mm {
 
 void InventoryDesignItem::Load(GearType type, int count) {
     currentIndex = type;
+    hasDesignView->name = fmt::format("{}Design", EnumName(type));
     icon->SetFrame(type);
     IntegerText::SetText(*amount, count);
     ShowViews(true);

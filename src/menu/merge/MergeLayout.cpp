@@ -117,8 +117,8 @@ SceneObject& AddFilter(SceneObject& parent, MergeGearView& view) {
 void AddGrid(SceneObject& parent, MergeGearView& view) {
     constexpr float kHintHeight = 76;
     auto tray = theme::Tray(parent).Fill({0, kTrayTop, 0, 0});
-    theme::Pattern(tray, "ui/pattern_dots").Fill({0, 14, 0, 0}).Alpha(0.6f);
-    theme::Text(tray, "Three alike fuse into one of a higher rarity", theme::kNote).Dock(at::Bottom, kHintHeight);
+    theme::Text(tray, "Three alike fuse into one of a higher rarity", theme::kNote)
+        .Dock(at::Bottom, kHintHeight);
     auto area = theme::ScrollArea(tray).Fill({0, 14, 0, kHintHeight});
     auto& grid = area->content->Node().Add<ExAnimatedGridLayout>();
     grid.cellSize = vec2(kGearCellSize);

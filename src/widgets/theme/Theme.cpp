@@ -121,6 +121,7 @@ Piece<Image> Panel(SceneObject& parent, Sprite sprite) {
 Piece<RectTransform> Tray(SceneObject& parent) {
     auto tray = Group(parent, "Tray");
     Solid(tray, Rgb(0x252c63)).Fill({0, 0, 0, -kBeyondScreen});
+    Pattern(tray, "ui/pattern_dots").Alpha(0.6f);
     Solid(tray, kPanelLight).Dock(at::Top, 14);
     Solid(tray, kInk).Dock(at::Top, 6);
     return tray;
