@@ -1,6 +1,8 @@
 #include "menu/Menu.h"
 
 #include "menu/blessings/BlessingsLayout.h"
+#include "menu/chest/PopupGachaView.h"
+#include "menu/daily/PopupDailyRewardView.h"
 #include "menu/deck/PopupHeroDeckView.h"
 #include "menu/frame/MainMenuLayout.h"
 #include "menu/gear_info/PopupGearInfoView.h"
@@ -19,6 +21,8 @@ void RegisterMenu(AssetStore& store) {
     RegisterElementContent<MergeGearViewElement>(store, BuildMergeGear);
     RegisterElementContent<PopupGearInfoElement>(store, BuildPopupGearInfo);
     RegisterElementContent<PopupHeroDeckElement>(store, BuildPopupHeroDeck);
+    RegisterElementContent<PopupDailyRewardElement>(store, BuildPopupDailyReward);
+    RegisterElementContent<PopupGachaElement>(store, BuildPopupGacha);
     RegisterElementContent<PopupPowerUpsElement>(store, BuildPopupBlessings);
     RegisterElementContent<PopupRateElement>(store, BuildPopupRate);
     RegisterElementContent<PopupSettingElement>(store, BuildPopupSetting);

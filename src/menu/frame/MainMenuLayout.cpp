@@ -7,6 +7,7 @@
 #include "menu/heroes/HeroPage.h"
 #include "menu/home/HomeLayout.h"
 #include "menu/inventory/InventoryLayout.h"
+#include "menu/shop/ShopPage.h"
 #include "menu/upgrade/UpgradeLayout.h"
 #include "model/Elements.h"
 #include "widgets/dots/Dot.h"
@@ -14,14 +15,6 @@
 
 namespace mm {
 namespace {
-
-class EmptyPage final : public BasePage {
-    void SetActive(bool /*isOpen*/) override {}
-};
-
-BasePage& BuildEmptyPage(SceneObject& page) {
-    return page.Add<EmptyPage>();
-}
 
 struct PagePlan {
     // Fills in the page's object, which is inactive, and gives the page on it.
@@ -37,7 +30,7 @@ struct PagePlan {
 
 // In the order of MenuPage.
 constexpr std::array<PagePlan, kPageCount> kPages{{
-    {BuildEmptyPage,  // The shop.
+    {BuildShopPage,
      "ShopTab",
      "Shop",
      "icons/tab_shop",

@@ -12,7 +12,7 @@ BOOST_DESCRIBE_STRUCT(HeroStarUpgradeConfig, (), (pieces))
 BOOST_DESCRIBE_STRUCT(UpgradeInfo, (), (hpValue, hpCost, attackValue, attackCost, defenceValue, defenceCost))
 BOOST_DESCRIBE_STRUCT(ItemManager, (), (graphicDesign, rareKey, epicKey))
 BOOST_DESCRIBE_STRUCT(EconomicContent, (), (type, amount, extensionData))
-BOOST_DESCRIBE_STRUCT(StoreConfig, (), (storeId, discount, contents))
+BOOST_DESCRIBE_STRUCT(StoreConfig, (), (storeId, discount, contents, maxRewardCount, gemNeed))
 
 namespace {
 
@@ -68,7 +68,10 @@ void ReadStore(const Json& json, StoreConfigDatabase& database) {
         entry["storeId"].Require(!database.GetConfig(entry["storeId"].As<std::string>()), "is taken already");
         for (const Json& item : RequireItems(entry["contents"]))
             RequireGrantable(item);
-        database.totalConfig.push_back(entry.As<StoreConfig>());
+        const StoreConfig& config = database.totalConfig.emplace_back(entry.As<StoreConfig>());
+        const auto [least, most] = std::minmax(config.maxRewardCount, config.gemNeed);
+        entry.Require(least >= 0 && most > 0,
+                      "needs a maxRewardCount or a gemNeed above 0, and neither below");
     }
 }
 

@@ -12,6 +12,10 @@ struct StoreConfig {
     std::string storeId;
     float discount = 0;
     std::vector<EconomicContent> contents;
+    // What the shop asks for it: a rewarded ad, this many times a day, and beyond those that many gems.
+    // 0 where it is not to be had that way.
+    int maxRewardCount = 0;
+    int gemNeed = 0;
 };
 
 // The launch's one is Shared<StoreConfigDatabase>().

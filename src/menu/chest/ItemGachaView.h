@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/particles/UIParticle.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Label.h"
+#include "model/gear/Gear.h"
+#include "toolkit/widgets/ExImage.h"
+
+namespace mm {
+
+// Below Epic a piece gets no light of its own.
+constexpr bool IsNormalReward(GearRarity rarity) {
+    return rarity < GearRarity::Epic;
+}
+// The look of that light: 0 for Epic, 1 for Legendary, 2 for Divine.
+constexpr int SpecialFrame(GearRarity rarity) {
+    return static_cast<int>(rarity) - static_cast<int>(GearRarity::Epic);
+}
+
+// One piece of gear out of a chest.
+class ItemGachaView final : public Component {
+public:
+    Ref<Image> icon;
+    // What moves and scales.
+    Ref<SceneObject> container;
+    Ref<ExPickerImage> backgroundImage;
+    Ref<ExPickerImage> effectImage;
+    Ref<UIParticle> legendaryParticle;
+    Ref<UIParticle> divineParticle;
+    // Under the piece once it stands in its place.
+    Ref<Label> nameText;
+    Ref<Label> rarityText;
+
+    void Load(const Gear& gear, GearRarity rarity);
+    // Pops the piece up at that place in the world, or immediately stands it in its own.
+    void ShowItemFrom(vec3 position, bool immediately);
+
+private:
+    Task<> PlayEffect();
+
+    GearRarity gearRarity = GearRarity::Common;
+};
+
+}  // namespace mm
