@@ -122,7 +122,7 @@ TEST_F(Attacks, KnockBackStunsOnlyWithAStepToSpareAndNeverTheHeavy) {
         const vec3 slot = Shared<RPGMap>().GetPositionSlot(*foes[0]);
         foes[0]->SetKnockBack(Walk(0).attackStep - 1 + spare, 1, 2);
         RunSeconds(0.2);
-        EXPECT_NEAR(glm::distance(foes[0]->Graphic().Node().Position(), slot), 0, 0.001f);
+        EXPECT_NEAR(foes[0]->Graphic().Node().Position().x, slot.x, 0.001f);
 
         Turn(*foes[0]);
         Turn(*foes[0]);

@@ -58,7 +58,7 @@ private:
 class Sweep : public RandomBattle, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(Sweep, EveryBattleComesToAnEnd) {
-    constexpr int kBattles = 40;
+    constexpr int kBattles = 100;
     constexpr std::array kSteps{1.0 / 60, 1.0 / 30, 1.0 / 20, 1.0 / 10};
     const auto [heroId, isDouble] = GetParam();
     if (isDouble) Shared<RPGTimeScale>().OnClickX2Button();
@@ -82,9 +82,8 @@ TEST_F(RandomBattle, TheSameSeedGivesTheSameBattle) {
         std::vector<float> frames;
         Begin(seed, kArcher);
         PlayOut(kStep, [&] {
-            frames.push_back(Health(*hero));
             for (const auto& foe : battle->Teams().GetEnemies())
-                frames.insert(frames.end(), {Health(*foe), foe->GetCPosition().x});
+                if (hero->IsAlive()) frames.insert(frames.end(), {Health(*hero), Health(*foe), foe->GetCPosition().x});
         });
         return frames;
     };

@@ -17,8 +17,8 @@ public:
 
     std::vector<vec3> localPlayerSlot{{-1.9f, 0, 0}};
     // The middle row stands between the two outer ones' columns, so that nobody is hidden.
-    std::vector<vec3> localEnemiesSlot{{0.9f, 0, 0},  {1.35f, 0, 1.6f}, {1.3f, 0, -1.6f},
-                                       {1.85f, 0, 0}, {2.3f, 0, 1.6f},  {2.15f, 0, -1.6f}};
+    std::vector<vec3> localEnemiesSlot{{0.65f, 0, 0.1f}, {1.4f, 0, 2.3f}, {1.15f, 0, -2.5f},
+{2.05f, 0, -0.3f}, {2.55f, 0, 2.3f}, {2.05f, 0, -3}};
     // The screen's width to height for which the slots are laid out, and how far they move toward the centre
     // for each unit by which it is wider.
     float defaultRatio = 9 / 19.5f;

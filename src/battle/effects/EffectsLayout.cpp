@@ -71,9 +71,9 @@ UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
     bar.currentFill = addFill(color);
     bar.healthAmount = theme::Text(back, "", {36}).Size(width - 36, kBarHeight + 8);
 
-    const auto badge = theme::Icon(back, "icons/defense", 60).Pin(at::Left, -4, 0);
+    const auto badge = theme::Icon(back, "icons/defense", 60).Pin(at::Left, -8, 0);
     bar.defenceObject = badge;
-    bar.defenceText = theme::Text(badge, "", {30}).Size(62, 44).At(0, 2);
+    bar.defenceText = theme::Text(badge, "", {30}).Size(54, 44).At(0, 2);
     return bar;
 }
 
@@ -93,7 +93,7 @@ UnitGUI& BuildHeroBar(SceneObject& root) {
 }
 
 UnitGUI& BuildEnemyBar(SceneObject& root) {
-    return BuildBar(root, 130, theme::kDanger);
+    return BuildBar(root, 136, theme::kDanger);
 }
 
 }  // namespace mm
