@@ -15,7 +15,9 @@ namespace {
 
 // Over the particles, under the floating texts.
 constexpr int kBarOrder = 500;
-constexpr float kBarHeight = 40;
+// The number stands on the bar, so that it hides none of the fill.
+constexpr float kBarHeight = 28;
+constexpr float kNumberRise = 22;
 constexpr vec3 kStunOffset{0, -0.22f, 0};
 
 RPGEffectElement& BuildStatus(SceneObject& root, const std::string& name, EffectRecallType recallType) {
@@ -46,9 +48,9 @@ RPGEffectElement& BuildStun(SceneObject& root) {
 void AddTexts(SceneObject& object) {
     auto& texts = Shared<RPGTextGUIManager>();
     texts.display = object.Add<FloatingTexts>();
-    texts.damagePrefab = {{.fontSize = 72, .seconds = 0.8f, .spread = {60, 25}, .tilt = 6}, AudioCue("hit")};
+    texts.damagePrefab = {{.fontSize = 72, .seconds = 0.8f, .travel = {45, 130}, .spread = {20, 25}, .tilt = 6}, AudioCue("hit")};
     texts.damageCriticalPrefab = {
-        {.color = theme::kGold, .fontSize = 108, .seconds = 1, .travel = {0, 150}, .pop = 2.2f, .tilt = 12},
+        {.color = theme::kGold, .fontSize = 108, .seconds = 1, .travel = {45, 150}, .spread = {20, 20}, .pop = 2.2f, .tilt = 12},
         AudioCue("critical")};
     texts.buffPrefab = {.fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
     texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")},
@@ -59,21 +61,22 @@ UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
     auto& bar = root.Add<UnitGUI>();
     WorldCanvas& canvas = AddWorldCanvas(root, "Canvas");
     canvas.sortingOrder = kBarOrder;
+    canvas.Node().SetLocalPosition(kUp * kNumberRise * WorldCanvas::kUsualScale);
 
-    const auto back = theme::Panel(canvas.Node(), "ui/bar_back").Size(width, kBarHeight);
+    const auto back = theme::Panel(canvas.Node(), "ui/bar_back").Size(width, kBarHeight).At(0, -kNumberRise);
     back->borderFollowsHeight = true;
     const auto addFill = [&](Color tint) {
-        const auto fill = theme::Panel(back, "ui/bar_fill").Fill({5}).Tint(tint);
+        const auto fill = theme::Panel(back, "ui/bar_fill").Fill({4}).Tint(tint);
         fill->borderFollowsHeight = true;
         return fill;
     };
     bar.hitFill = addFill(theme::kCream);
     bar.currentFill = addFill(color);
-    bar.healthAmount = theme::Text(back, "", {36}).Size(width - 36, kBarHeight + 8);
+    bar.healthAmount = theme::Text(canvas.Node(), "", {36}).Size(width - 24, 48);
 
-    const auto badge = theme::Icon(back, "icons/defense", 60).Pin(at::Left, -8, 0);
+    const auto badge = theme::Icon(back, "icons/defense", 56).Pin(at::Left, -10, 6);
     bar.defenceObject = badge;
-    bar.defenceText = theme::Text(badge, "", {30}).Size(54, 44).At(0, 2);
+    bar.defenceText = theme::Text(badge, "", {30}).Size(70, 44).At(0, 2);
     return bar;
 }
 

@@ -8,8 +8,8 @@ namespace mm {
 namespace {
 
 // Texts start clear of the health bar.
-constexpr vec3 kDamageOffset{0, 0.25f, 0};
-constexpr vec3 kWordsOffset{0, 0.3f, 0};
+constexpr vec3 kDamageOffset{0, 0.35f, 0};
+constexpr vec3 kWordsOffset{0, 0.42f, 0};
 // Words count as together within this time and distance.
 constexpr double kTogetherSeconds = 0.2;
 constexpr float kTogetherDistance = 1;
@@ -21,6 +21,8 @@ constexpr float kWordsReach = 2.65f;
 
 void RPGTextGUIManager::ShowDamage(vec3 position, float damage, bool isCritical) {
     Look& look = isCritical ? damageCriticalPrefab : damagePrefab;
+    // They fly left and right in turn, so that those of a flurry stay apart.
+    look.style.travel.x = -look.style.travel.x;
     display->Show(position + kDamageOffset, ToInt(std::ceil(damage)), look.style);
     look.sound.PlayAudioCue();
 }
