@@ -20,7 +20,9 @@ protected:
     float DistanceToHero(const UnitController& foe) const {
         return glm::distance(foe.Graphic().Node().Position(), hero->Node().Position());
     }
-    MeleeAttackInfo& Walk(size_t foe) { return dynamic_cast<MeleeUnitGraphic&>(foes[foe]->Graphic()).attackInfo; }
+    MeleeAttackInfo& Walk(size_t foe) {
+        return dynamic_cast<MeleeUnitGraphic&>(foes[foe]->Graphic()).attackInfo;
+    }
     void WalkUp(size_t foe) {
         for (int turn = 1; turn < Walk(foe).attackStep; ++turn)
             Turn(*foes[foe]);
@@ -80,7 +82,8 @@ TEST_F(Attacks, TheAxeHitsBothWaysAndGrowsKeenerOnOneFoe) {
 
 TEST_F(Attacks, TheShotgunHitsHarderUpCloseAndScattersAtAllWhoCanStrikeBack) {
     const Foe slime{"slime", {{HP, 1000}}};
-    Face(kGunner, {{HP, 1}, {Attack, 10}, {Projectile, 1}, {Scatter_Shot, 1}}, {slime, sturdy, slime, sturdy});
+    Face(kGunner, {{HP, 1}, {Attack, 10}, {Projectile, 1}, {Scatter_Shot, 1}},
+         {slime, sturdy, slime, sturdy});
     dynamic_cast<ShootGunAttackModule&>(hero->Graphic().AttackHandle()).damageAdd = {4, 3, 2, 1, 0};
     EXPECT_THAT(Turn(*hero), ElementsAre(40, 40, 0, 40));
 
@@ -148,7 +151,8 @@ TEST_F(Attacks, TheBossSplitsItsDamageOverItsCombo) {
         std::vector<float> blows;
     } cases[]{{0, 1000, {50, 50}}, {1, 1000, {50, 50, 100}}, {1, 40, {40}}};
     for (const auto& one : cases) {
-        Face(kArcher, {{HP, one.heroHealth}}, {{"zombie_boss", {{HP, 1}, {Attack, 100}, {Crit_Rate, one.critRate}}}});
+        Face(kArcher, {{HP, one.heroHealth}},
+             {{"zombie_boss", {{HP, 1}, {Attack, 100}, {Crit_Rate, one.critRate}}}});
         WalkUp(0);
         std::vector<float> blows;
         float health = Health(*hero);

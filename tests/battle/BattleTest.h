@@ -122,10 +122,11 @@ private:
     template <class Element>
     void NoteScreen(std::string name) {
         RegisterElementContent<Element>(Shared<AssetStore>(), [](SceneObject&) {});
-        FlowObservable::Event<Element>().OnActiveWithData.Subscribe(listener, [this, name](const std::any& data) {
-            screens.push_back(name);
-            payload = data;
-        });
+        FlowObservable::Event<Element>().OnActiveWithData.Subscribe(listener,
+                                                                    [this, name](const std::any& data) {
+                                                                        screens.push_back(name);
+                                                                        payload = data;
+                                                                    });
     }
 
     ChapterData& MakeChapter(const std::vector<Wave>& waves) {

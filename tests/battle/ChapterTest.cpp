@@ -15,8 +15,8 @@ using testing::ElementsAre;
 
 struct NotingDisplay : Object, IWaveGUI {
     void SetGraphic(const GraphicData& data) override {
-        notes.push_back(fmt::format("wave {}/{} of {} {}", data.currentWaveIndex, data.totalWaves, data.matchCount,
-                                    data.isBossWave ? "boss" : "plain"));
+        notes.push_back(fmt::format("wave {}/{} of {} {}", data.currentWaveIndex, data.totalWaves,
+                                    data.matchCount, data.isBossWave ? "boss" : "plain"));
     }
     void SetMatchProgress(int match, float progress) override {
         notes.push_back(fmt::format("match {} at {}", match, progress));
@@ -54,8 +54,8 @@ TEST_F(Chapter, WavesLeadThroughTheirBallDropsToTheWin) {
     EXPECT_EQ(hero->currentBall, hero->baseBall);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(std::exchange(display.notes, {}),
-                ElementsAre("wave 0/2 of 2 plain", "match 0 at 0.5", "match 0 at 0.5", "match 0 at 1", "walk to 0.5",
-                            "match 1 at 1", "walk to 1 boss"));
+                ElementsAre("wave 0/2 of 2 plain", "match 0 at 0.5", "match 0 at 0.5", "match 0 at 1",
+                            "walk to 0.5", "match 1 at 1", "walk to 1 boss"));
 
     battle->MiniGameCompleted(0);
     hero->ContinueGame();
@@ -108,7 +108,9 @@ TEST_F(Chapter, AHeroThatFallsWithItsLastFoeWinsByReviving) {
 }
 
 TEST_F(Chapter, AnEnemyThatDiesInItsTurnCostsTheNextOneItsTurn) {
-    const auto shooter = [](float health, float attack) { return Foe{"skeleton", {{HP, health}, {Attack, attack}}}; };
+    const auto shooter = [](float health, float attack) {
+        return Foe{"skeleton", {{HP, health}, {Attack, attack}}};
+    };
     Load(kArcher, {{HP, 1000}, {Reflects_Damage, 1}}, {{{shooter(1, 1), shooter(999, 2), shooter(999, 4)}}});
     std::vector<float> lost;
     battle->gameMatch->onProgressUpdate.Subscribe(listener, [&] { lost.push_back(1000 - Health(*hero)); });
@@ -130,7 +132,8 @@ TEST_F(Chapter, TheBattleGoesOnWhenTheDeadLinger) {
 
 TEST_F(Chapter, CardsAreEquippedInTurnAndWaveCardsActBeforeEveryWave) {
     const auto attack = [](float value) {
-        return StatsModifier{Attack, ModifierType::Additive, EffectType::Buff, ChangeType::CurrentAndMax, value, "+{0}"};
+        return StatsModifier{
+            Attack, ModifierType::Additive, EffectType::Buff, ChangeType::CurrentAndMax, value, "+{0}"};
     };
     UnlimitedCardModifier once;
     once.statsModifier = attack(100);
@@ -160,8 +163,10 @@ using Speed = Chapter;
 TEST_F(Speed, ASavedWindowKeepsTheShorterOfItsTwoTimes) {
     auto& speed = Shared<RPGTimeScale>();
     EXPECT_TRUE(speed.IsFree());
-    for (const auto& [endsIn, saved, left] : {std::tuple{1200, 1800, 1200}, {9000, 300, 300}, {-5, 1800, 0}}) {
-        Progress().TimeScale = {DateTimeUtilities::ToLong(Clock::UtcNow().AddSeconds(endsIn)), static_cast<float>(saved)};
+    for (const auto& [endsIn, saved, left] :
+         {std::tuple{1200, 1800, 1200}, {9000, 300, 300}, {-5, 1800, 0}}) {
+        Progress().TimeScale = {DateTimeUtilities::ToLong(Clock::UtcNow().AddSeconds(endsIn)),
+                                static_cast<float>(saved)};
         speed.SetUp({});
         speed.StartRPG();
         EXPECT_NEAR(speed.CurrentCountDown(), left, 1);
@@ -206,14 +211,15 @@ TEST_F(LevelTrack, TellsHowAChapterBeganAndEnded) {
     GamePlayTracker::_WinGame(3, 7);
     GamePlayTracker::_LoseGame(2, "die", 8);
     GamePlayTracker::_SurrenderGame(1, 7);
-    EXPECT_THAT(analytics.Take(),
-                ElementsAre("level_track step=0 action_type=_start action_name=_start level=4 mode=normal",
-                            "level_track step=3 action_type=_end action_name=_end level=4 is_view_ads=_0 mode=normal "
-                            "result=_win duration=1.50 is_use_booster=_0",
-                            "level_track step=2 action_type=_end action_name=_end level=4 is_view_ads=_1 mode=normal "
-                            "result=_lose lose_reason=die duration=1.50 is_use_booster=_0",
-                            "level_track step=1 action_type=_end action_name=_surrender level=4 is_view_ads=_0 "
-                            "mode=normal result=_lose duration=1.50 is_use_booster=_0"));
+    EXPECT_THAT(
+        analytics.Take(),
+        ElementsAre("level_track step=0 action_type=_start action_name=_start level=4 mode=normal",
+                    "level_track step=3 action_type=_end action_name=_end level=4 is_view_ads=_0 mode=normal "
+                    "result=_win duration=1.50 is_use_booster=_0",
+                    "level_track step=2 action_type=_end action_name=_end level=4 is_view_ads=_1 mode=normal "
+                    "result=_lose lose_reason=die duration=1.50 is_use_booster=_0",
+                    "level_track step=1 action_type=_end action_name=_surrender level=4 is_view_ads=_0 "
+                    "mode=normal result=_lose duration=1.50 is_use_booster=_0"));
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(Hit, AUnitGivesItsHealthBarBackOnce) {
 }
 
 TEST_F(Hit, ConditionalBonusesLastForOneHit) {
-    ConditionStatsModifier lastStand{{.statsType = Attack, .changeType = ChangeType::CurrentAndMax, .value = 50}};
+    ConditionStatsModifier lastStand{
+        {.statsType = Attack, .changeType = ChangeType::CurrentAndMax, .value = 50}};
     lastStand.conditionType = ConditionType::LessThan;
     lastStand.conditionModifierType = ModifierType::MultiplicativeByMax;
     lastStand.conditionValue = 0.5f;
@@ -151,7 +152,8 @@ TEST_F(Hit, TheBarSlidesDownWithATrailAndJumpsUp) {
 TEST_F(Hit, StatusEffectsRepeatByTheirKindAndFreeThemselves) {
     Duel({}, {});
     const auto shown = [&] { return hero->Node().FindAllInChildren<RPGEffectElement>().size(); };
-    for (const auto& [type, total] : {std::pair{EffectType::Stun, 1u}, {EffectType::Heal, 2u}, {EffectType::Buff, 4u}}) {
+    for (const auto& [type, total] :
+         {std::pair{EffectType::Stun, 1u}, {EffectType::Heal, 2u}, {EffectType::Buff, 4u}}) {
         Shared<RPGEffect>().UpdateEffect(hero->Graphic(), type);
         Shared<RPGEffect>().UpdateEffect(hero->Graphic(), type);
         EXPECT_EQ(shown(), total);

@@ -36,11 +36,23 @@ protected:
 private:
     static Stats RandomStats(float health, float attack) {
         Stats stats{{HP, Random::Range(1.0f, health)}, {Attack, Random::Range(attack / 3, attack)}};
-        for (const auto& [type, most] : Stats{{Defense, 30}, {Damage_Reduction, 0.4f}, {Crit_Rate, 1}, {Dodge, 0.4f},
-                                              {Life_Steal, 0.2f}, {Projectile, 4}, {Ricochet, 4}, {Fury, 3},
-                                              {Revive, 1}, {Reflects_Damage, 2}, {Block_Count, 3},
-                                              {Heal_By_Take_Damage, 0.3f}, {Instant_Kill, 0.2f}, {Crit_Count, 2},
-                                              {Knock_Back_Value, 5}, {Stun_Rate, 0.6f}, {Scatter_Shot, 1}})
+        for (const auto& [type, most] : Stats{{Defense, 30},
+                                              {Damage_Reduction, 0.4f},
+                                              {Crit_Rate, 1},
+                                              {Dodge, 0.4f},
+                                              {Life_Steal, 0.2f},
+                                              {Projectile, 4},
+                                              {Ricochet, 4},
+                                              {Fury, 3},
+                                              {Revive, 1},
+                                              {Reflects_Damage, 2},
+                                              {Block_Count, 3},
+                                              {Heal_By_Take_Damage, 0.3f},
+                                              {Instant_Kill, 0.2f},
+                                              {Crit_Count, 2},
+                                              {Knock_Back_Value, 5},
+                                              {Stun_Rate, 0.6f},
+                                              {Scatter_Shot, 1}})
             if (Random::Range(0, 3) == 0) stats.push_back({type, Random::Range(0.0f, most)});
         return stats;
     }
@@ -75,7 +87,8 @@ TEST_P(Sweep, EveryBattleComesToAnEnd) {
     EXPECT_EQ(ends.size(), 2u) << "the sweep should hold both wins and losses";
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, Sweep, testing::Combine(testing::Values(818001, 818002, 818003), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Heroes, Sweep,
+                         testing::Combine(testing::Values(818001, 818002, 818003), testing::Bool()));
 
 TEST_F(RandomBattle, TheSameSeedGivesTheSameBattle) {
     const auto record = [&](int seed) {
@@ -83,7 +96,8 @@ TEST_F(RandomBattle, TheSameSeedGivesTheSameBattle) {
         Begin(seed, kArcher);
         PlayOut(kStep, [&] {
             for (const auto& foe : battle->Teams().GetEnemies())
-                if (hero->IsAlive()) frames.insert(frames.end(), {Health(*hero), Health(*foe), foe->GetCPosition().x});
+                if (hero->IsAlive())
+                    frames.insert(frames.end(), {Health(*hero), Health(*foe), foe->GetCPosition().x});
         });
         return frames;
     };
@@ -96,15 +110,19 @@ TEST_F(RandomBattle, ACrowdedFrameStaysWithinItsDrawCalls) {
     Match crowd;
     for (const char* body : {"zombie_boss", "golem", "wolf", "zombie", "shaman", "skeleton"})
         crowd.push_back({body, {{HP, 200}, {Attack, 10}}});
-    Load(kGunner, {{HP, 900}, {Attack, 10}, {Projectile, 3}, {Scatter_Shot, 1}, {Ricochet, 2}, {Life_Steal, 0.1f}},
+    Load(kGunner,
+         {{HP, 900}, {Attack, 10}, {Projectile, 3}, {Scatter_Shot, 1}, {Ricochet, 2}, {Life_Steal, 0.1f}},
          {{crowd}});
     battle->StartGame().Detach();
 
     std::ptrdiff_t most = 0;
     const auto draws = [](const DrawList::Command& command) {
-        return !std::holds_alternative<DrawList::Begin3D>(command) && !std::holds_alternative<DrawList::View3D>(command);
+        return !std::holds_alternative<DrawList::Begin3D>(command) &&
+               !std::holds_alternative<DrawList::View3D>(command);
     };
-    EXPECT_EQ(PlayOut(1.0 / 15, [&] { most = std::max(most, std::ranges::count_if(engine->Draw().commands, draws)); }), "win");
+    EXPECT_EQ(PlayOut(1.0 / 15,
+                      [&] { most = std::max(most, std::ranges::count_if(engine->Draw().commands, draws)); }),
+              "win");
     RecordProperty("drawCalls", static_cast<int>(most));
     EXPECT_GT(most, std::ssize(crowd));
     // The views over the battle need some too.

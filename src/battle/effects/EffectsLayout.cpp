@@ -16,8 +16,8 @@ namespace {
 // Over the particles, under the floating texts.
 constexpr int kBarOrder = 500;
 // The number stands on the bar, so that it hides none of the fill.
-constexpr float kBarHeight = 28;
-constexpr float kNumberRise = 22;
+constexpr float kBarHeight = 32;
+constexpr float kNumberRise = 23;
 constexpr vec3 kStunOffset{0, -0.22f, 0};
 
 RPGEffectElement& BuildStatus(SceneObject& root, const std::string& name, EffectRecallType recallType) {
@@ -48,10 +48,17 @@ RPGEffectElement& BuildStun(SceneObject& root) {
 void AddTexts(SceneObject& object) {
     auto& texts = Shared<RPGTextGUIManager>();
     texts.display = object.Add<FloatingTexts>();
-    texts.damagePrefab = {{.fontSize = 72, .seconds = 0.8f, .travel = {45, 130}, .spread = {20, 25}, .tilt = 6}, AudioCue("hit")};
-    texts.damageCriticalPrefab = {
-        {.color = theme::kGold, .fontSize = 108, .seconds = 1, .travel = {45, 150}, .spread = {20, 20}, .pop = 2.2f, .tilt = 12},
-        AudioCue("critical")};
+    texts.damagePrefab = {
+        {.fontSize = 72, .seconds = 0.8f, .travel = {45, 130}, .spread = {20, 25}, .tilt = 6},
+        AudioCue("hit")};
+    texts.damageCriticalPrefab = {{.color = theme::kGold,
+                                   .fontSize = 108,
+                                   .seconds = 1,
+                                   .travel = {45, 150},
+                                   .spread = {20, 20},
+                                   .pop = 2.2f,
+                                   .tilt = 12},
+                                  AudioCue("critical")};
     texts.buffPrefab = {.fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
     texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")},
                         {UnitContact::k_DodgeText, AudioCue("dodge")}};

@@ -14,8 +14,8 @@ constexpr vec3 kWordsOffset{0, 0.42f, 0};
 constexpr double kTogetherSeconds = 0.2;
 constexpr float kTogetherDistance = 1;
 constexpr int kMostLines = 6;
-// From the middle of the arena, how far words reach on the narrowest screen.
-constexpr float kWordsReach = 2.65f;
+// From the middle of the arena, how far texts may reach on the narrowest screen.
+constexpr float kReach = 2.55f;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void RPGTextGUIManager::ShowDamage(vec3 position, float damage, bool isCritical)
     Look& look = isCritical ? damageCriticalPrefab : damagePrefab;
     // They fly left and right in turn, so that those of a flurry stay apart.
     look.style.travel.x = -look.style.travel.x;
-    display->Show(position + kDamageOffset, ToInt(std::ceil(damage)), look.style);
+    Show(position + kDamageOffset, std::to_string(ToInt(std::ceil(damage))), look.style);
     look.sound.PlayAudioCue();
 }
 
@@ -36,12 +36,17 @@ void RPGTextGUIManager::GetBuffText(vec3 position, std::string_view text) {
 
     const float lineHeight = 1.2f * buffPrefab.fontSize * WorldCanvas::kUsualScale;
     position += kWordsOffset + kUp * lineHeight * static_cast<float>(line);
-    const Label& label = display->Show(position, text, buffPrefab);
-    const float room = std::max(0.0f, kWordsReach - label.PreferredWidth() * WorldCanvas::kUsualScale / 2);
-    position.x = std::clamp(position.x, -room, room);
-    label.Node().Parent()->SetPosition(position);
+    Show(position, text, buffPrefab);
 
     if (const auto sound = textSounds.find(text); sound != textSounds.end()) sound->second.PlayAudioCue();
+}
+
+void RPGTextGUIManager::Show(vec3 position, std::string_view text, const FloatingTextStyle& style) const {
+    const Label& label = display->Show(position, text, style);
+    const float room = std::max(0.0f, kReach - label.PreferredWidth() / 2 * WorldCanvas::kUsualScale);
+    const float drift = style.travel.x * WorldCanvas::kUsualScale;
+    position.x = std::clamp(position.x + drift, -room, room) - drift;
+    label.Node().Parent()->SetPosition(position);
 }
 
 }  // namespace mm

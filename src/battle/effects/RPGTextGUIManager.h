@@ -29,6 +29,9 @@ public:
     void GetBuffText(vec3 position, std::string_view text);
 
 private:
+    // Moves it aside if it would leave the screen.
+    void Show(vec3 position, std::string_view text, const FloatingTextStyle& style) const;
+
     vec3 lastPosition{0};
     double lastTime = 0;
     int line = 0;
