@@ -24,7 +24,7 @@ CardPreviewInfo& AddBubble(SceneObject& parent) {
     auto tip = theme::Group(parent, "Bubble").Size(0).Pin({0.5f, 0.8f}).Hidden();
     tip.Add<Canvas>().overrideSorting = true;
     auto body =
-        theme::Column(tip, 2).Width(430).Padding({28, 20, 28, 36}).StretchChildren().At(at::Bottom, 0, 22);
+        theme::Column(tip, 2).Width(404).Padding({28, 20, 28, 36}).StretchChildren().At(at::Bottom, 0, 22);
     theme::Picture(body, "ui/panel_cream").Floating().Fill();
     theme::Picture(tip, "ui/bubble_tail").At(at::Bottom);
 

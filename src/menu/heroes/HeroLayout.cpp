@@ -96,7 +96,7 @@ HeroPageInfo& AddInfo(SceneObject& root, HeroPage& page) {
     auto& info = panel.Add<HeroPageInfo>();
 
     auto stage = theme::Group(panel, "Stage").Fill({0, 170, 0, kWeaponHeight + 12});
-    info.heroGraphic = AddHeroPreview(stage).Fill({120, 0});
+    info.heroGraphic = AddHeroPreview(stage).Fill({140, 0});
     auto stats = theme::Column(stage, 26).At(at::Right, -theme::kGap, 0);
     info.baseInfo = {theme::Pill(stats, "icons/hp", "").Width(200),
                      theme::Pill(stats, "icons/attack", "").Width(200),

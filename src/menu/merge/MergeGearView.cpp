@@ -1,5 +1,7 @@
 #include "menu/merge/MergeGearView.h"
 
+#include "engine/scene/World.h"
+#include "menu/frame/MainMenuView.h"
 #include "menu/inventory/InventoryChannels.h"
 #include "model/Elements.h"
 #include "model/save/UserData.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr int kCopiesPerMerge = PlayerGear::kCopiesPerMerge;
+
+// Drawing what this screen covers would double the time of a frame.
+void SetMenuDrawn(bool isDrawn) {
+    if (const auto* menu = Shared<World>().FindLive<MainMenuView>()) menu->GetCanvas().SetEnabled(isDrawn);
+}
 
 }  // namespace
 
@@ -73,10 +80,14 @@ void MergeGearView::MergeGear(MergeGearItemSlot& kept, MergeGearItemSlot& consum
 
 void MergeGearView::OnShow() {
     safeView->SetAnchoredPosition({Rect().Size().x, safeView->AnchoredPosition().y});
-    Slide(0, Ease::OutSine).OnComplete([this] { OnShowCompleted(); });
+    Slide(0, Ease::OutSine).OnComplete([this] {
+        SetMenuDrawn(false);
+        OnShowCompleted();
+    });
 }
 
 void MergeGearView::OnHide() {
+    SetMenuDrawn(true);
     Shared<InventoryChannels>().loadGraphic.RaiseEvent();
     Slide(Rect().Size().x, Ease::InSine).OnComplete([this] { OnHideCompleted(); });
 }

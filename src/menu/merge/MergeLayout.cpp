@@ -132,11 +132,12 @@ void AddGrid(SceneObject& parent, MergeGearView& view) {
 }  // namespace
 
 void BuildMergeGear(SceneObject& root) {
-    // Past the notch and the banner. It slides with the safe view, as a Background would not.
-    constexpr Margins kOverhang{0, -400};
+    // The wall reaches up past any notch. It slides with the safe view, as a Background would not.
+    constexpr float kOverhang = 400;
     auto view = theme::View<MergeGearView, MergeGearViewElement>(root);
-    auto wall = theme::Solid(view, kWhite).Fill(kOverhang).Shade(Rgb(0xb06cf5), Rgb(0x1d1f66)).Blocking();
-    theme::Pattern(wall, "ui/pattern_gear").Dock(at::Top, kTrayTop - kOverhang.top + 60);
+    theme::Backdrop(view, kClear);
+    auto wall = theme::Solid(view, kWhite).Dock(at::Top, kTrayTop + kOverhang, {0, -kOverhang, 0, 0});
+    theme::Pattern(wall.Shade(Rgb(0xb06cf5), Rgb(0x5b3fb0)), "ui/pattern_gear");
     theme::Rays(view, 1000, theme::kCream).Alpha(0.4f).Pin(at::Top, 0, kResultY);
 
     AddGrid(view, *view);

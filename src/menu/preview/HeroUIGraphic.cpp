@@ -50,7 +50,7 @@ theme::Piece<HeroUIGraphic> AddHeroPreview(SceneObject& parent) {
     constexpr float kViewHeight = 2.55f;
 
     auto area = theme::Solid(parent, kClear).Named("HeroPreview").Blocking();
-    theme::Picture(area, "ui/glow").Fill({-300, -60}).Tint(theme::kCream).Alpha(0.6f);
+    theme::Picture(area, "ui/glow").Fill({-60, -20}).Tint(theme::kCream).Alpha(0.6f);
     theme::Picture(area, "pictures/pedestal").Fill({-100, 0})->Rect().SetAnchorMax({1, kPedestal});
 
     auto& view = theme::Group(area, "Model").Fill().Add<ModelView>();
