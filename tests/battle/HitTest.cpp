@@ -149,6 +149,22 @@ TEST_F(Hit, TheBarSlidesDownWithATrailAndJumpsUp) {
     EXPECT_FLOAT_EQ(bar.hitFill->fillAmount, 0.7f);
 }
 
+TEST_F(Hit, TheBarsOfACrowdStackUpAndComeDownAgain) {
+    Face(kArcher, {{HP, 1}}, Match(2));
+    const auto height = [&](size_t foe) {
+        return foes[foe]->Node().FindInChildren<UnitGUI>()->Node().Position().y;
+    };
+    const float usual = height(0);
+    foes[1]->SetLocalPosition(foes[0]->GetCPosition() + 0.1f * kForward, true);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(height(0), usual);
+    EXPECT_GT(height(1), usual + 0.2f);
+
+    foes[1]->SetLocalPosition(foes[0]->GetCPosition() + 2.0f * kRight, true);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(height(1), usual);
+}
+
 TEST_F(Hit, StatusEffectsRepeatByTheirKindAndFreeThemselves) {
     Duel({}, {});
     const auto shown = [&] { return hero->Node().FindAllInChildren<RPGEffectElement>().size(); };

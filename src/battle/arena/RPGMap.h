@@ -17,8 +17,8 @@ public:
 
     std::vector<vec3> localPlayerSlot{{-1.85f, 0, -0.2f}};
     // The middle row stands between the two outer ones' columns, so that nobody is hidden.
-    std::vector<vec3> localEnemiesSlot{{0.65f, 0, -0.1f}, {1.4f, 0, 1.9f},  {1, 0, -2.5f},
-                                       {2.05f, 0, -0.3f}, {2.45f, 0, 1.9f}, {1.88f, 0, -2.6f}};
+    std::vector<vec3> localEnemiesSlot{{0.5f, 0, 0},  {1.35f, 0, 1.9f}, {1.15f, 0, -2.65f},
+                                       {2, 0, -0.1f}, {2.45f, 0, 1.9f}, {1.93f, 0, -2.4f}};
     // The screen's width to height for which the slots are laid out, and how far they move toward the centre
     // for each unit by which it is wider.
     float defaultRatio = 9 / 19.5f;

@@ -1,5 +1,6 @@
 #include "battle/effects/UnitGUI.h"
 
+#include "battle/arena/BattleView.h"
 #include "engine/core/Time.h"
 #include "engine/render/WorldCanvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,14 @@ namespace {
 
 // How far the health's number makes way for the defence's badge.
 constexpr float kBadgeRoom = 0.0653f / WorldCanvas::kUsualScale;
+// The room that a bar takes on the screen, in world units, and how fast one moves out of another's way.
+constexpr vec2 kBarRoom{0.75f, 0.38f};
+constexpr float kStackSpeed = 3;
+
+// Near enough where an object is on the screen, in world units.
+vec2 AsSeen(const SceneObject& object) {
+    return AngleAxis(-battleview::kAngles.x, kRight) * object.Position();
+}
 
 }  // namespace
 
@@ -51,6 +60,7 @@ UnitGUI& RPGGraphicUI::GetGUI(bool isPlayer) {
     if (pool.empty()) AddBar();
     UnitGUI& bar = *pool.front();
     pool.pop_front();
+    shown.push_back(bar);
     bar.Node().SetActive(true);
     return bar;
 }
@@ -58,12 +68,31 @@ UnitGUI& RPGGraphicUI::GetGUI(bool isPlayer) {
 void RPGGraphicUI::ReturnToPool(UnitGUI& bar) {
     bar.Node().SetActive(false);
     bar.Node().SetParent(Node());
+    std::erase(shown, Ref(bar));
     pool.push_back(bar);
 }
 
 void RPGGraphicUI::OnCreate() {
     for (int i = 0; i < initCount; ++i)
         AddBar();
+}
+
+void RPGGraphicUI::LateUpdate() {
+    const auto home = [](const Ref<UnitGUI>& bar) { return AsSeen(*bar->Node().Parent()); };
+    std::ranges::sort(shown, {}, [&](const auto& bar) { return home(bar).y; });
+
+    for (auto bar = shown.begin(); bar != shown.end(); ++bar) {
+        const vec2 wanted = home(*bar);
+        float lift = 0;
+        for (auto lower = shown.begin(); lower != bar; ++lower) {
+            const vec2 taken = AsSeen((*lower)->Node());
+            if (std::abs(taken.x - wanted.x) < kBarRoom.x)
+                lift = std::max(lift, taken.y + kBarRoom.y - wanted.y);
+        }
+        SceneObject& object = (*bar)->Node();
+        object.SetLocalPosition(kUp *
+                                MoveTowards(object.LocalPosition().y, lift, kStackSpeed * Time::Delta()));
+    }
 }
 
 void RPGGraphicUI::AddBar() {

@@ -41,7 +41,7 @@ private:
     float currentDelaySetHit = 0;
 };
 
-// The hero's health bar, and a pool of them for the enemies.
+// The hero's health bar, and a pool of them for the enemies. In a crowd, those stack up.
 class RPGGraphicUI : public Component {
 public:
     Prefab<UnitGUI> guiPrefab;
@@ -53,8 +53,11 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void AddBar();
 
+    // Those that enemies carry.
+    std::vector<Ref<UnitGUI>> shown;
     std::deque<Ref<UnitGUI>> pool;
 };
 
