@@ -147,21 +147,21 @@ TEST_F(Clips, ABadFileSaysWhatIsWrong) {
 }
 
 TEST_F(Clips, ASkeletonChangesSkinLoopsWhenAskedAndReturnsToRest) {
-    auto& skeleton = NewObject("Box", false).Add<SkeletonGraphic>("samples/box");
-    skeleton.SetSkin("Special");
+    auto& skeleton = NewObject("Chest", false).Add<SkeletonGraphic>("chest");
+    skeleton.SetSkin("Skin_01");
     SceneObject& lid = *skeleton.Node().FindChild("lid");
     EXPECT_EQ(lid.Get<Image>().sprite, Sprite("chests/special_lid"));
     EXPECT_THROW(skeleton.SetSkin("Plaid"), std::out_of_range);
 
     skeleton.Node().SetActive(true);
-    skeleton.SetAnimation("Rattle", true);
-    RunSeconds(1);
+    skeleton.SetAnimation("Idle_Chest/idle_01", true);
+    RunSeconds(2);
     EXPECT_TRUE(skeleton.IsPlaying());
-    skeleton.SetAnimation("Open", false);
+    skeleton.SetAnimation("Open_Chest/open_02", false);
     RunSeconds(1);
-    EXPECT_FLOAT_EQ(lid.LocalPosition().y, 184);
+    EXPECT_FLOAT_EQ(lid.LocalPosition().y, 164);
     skeleton.SetEmptyAnimation();
-    EXPECT_FLOAT_EQ(lid.LocalPosition().y, 104);
+    EXPECT_FLOAT_EQ(lid.LocalPosition().y, 124);
 }
 
 }  // namespace

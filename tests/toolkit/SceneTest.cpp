@@ -55,13 +55,13 @@ TEST_F(SceneKit, TheLightingEnabledLastHolds) {
 }
 
 TEST_F(SceneKit, SkeletonPlaybackReplacesALoopAndPlaysOnce) {
-    auto& skeleton = NewObject().Add<SkeletonGraphic>("samples/box");
-    skeleton.SetAnimation("Rattle", true);
+    auto& skeleton = NewObject().Add<SkeletonGraphic>("chest");
+    skeleton.SetAnimation("Idle_Chest/idle_01", true);
     std::vector<std::string> ended;
     skeleton.completed.Subscribe(skeleton, [&](std::string_view name) { ended.emplace_back(name); });
-    SkeletonPlayback::PlayAnimation(skeleton, "Open");
+    SkeletonPlayback::PlayAnimation(skeleton, "Open_Chest/open_02");
     RunSeconds(2);
-    EXPECT_THAT(ended, ElementsAre("Open"));
+    EXPECT_THAT(ended, ElementsAre("Open_Chest/open_02"));
 }
 
 }  // namespace
