@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "menu/chest/PopupGachaView.h"
 #include "model/Elements.h"
 #include "widgets/theme/Ornaments.h"
@@ -51,14 +52,14 @@ ItemGachaView& BuildPiece(SceneObject& root) {
     item.legendaryParticle = AddEffect(container, "menu/glints", 0);
     item.divineParticle = AddEffect(container, "ui/twinkle", 0);
     item.nameText = theme::Text(container, "", {48}).Pin(at::Bottom, 0, -44).Size(340, 64);
-    item.rarityText = theme::Text(container, "", {42}).Pin(at::Top, 0, 38);
+    item.rarityText = theme::Text(container, "", {52}).Pin(at::Top, 0, 42);
     return item;
 }
 
 // Gives the object that stands on the floor, chest and pedestal together.
 SceneObject& AddChest(SceneObject& parent, PopupGachaView& view) {
     auto stand = theme::Group(parent, "Stand").At(0, kFloorY);
-    theme::Picture(stand, "pictures/pedestal").Scale(1.6f).At(0, -24);
+    theme::Picture(stand, "pictures/pedestal").Scale(1.6f).At(0, -40);
     auto drop = theme::Group(stand, "Drop");
     auto& fall = drop.Add<TweenPlayer>().AddMove(*drop, {0, 900}, {0, 0}, {0.5f, Ease::OutBounce});
     fall.playOnEnable = true;
@@ -75,7 +76,9 @@ void AddTitle(SceneObject& parent, PopupGachaView& view) {
     auto rank = theme::Text(banner, "", {68}).At(0, -100);
     view.rankText = rank;
     view.rarityText = rank.Add<ExPickerComponent>();
-    view.rarityText->source = theme::RarityTints();
+    std::vector<Color> colors;
+    ForEachEnumerator<GearRarity>([&](GearRarity rarity, auto) { colors.push_back(theme::RarityTextColor(rarity)); });
+    view.rarityText->source = std::make_shared<PickerColorSource>(std::move(colors));
     view.titleImageTween = banner.Add<TweenPlayer>()
                                .AddScale(banner, 0.3f, 1, {0.3f, Ease::OutBack})
                                .AddScale(rank, 2.5f, 1, {0.25f, Ease::OutCubic, 0.1f})

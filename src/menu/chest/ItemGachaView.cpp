@@ -12,7 +12,7 @@ void ItemGachaView::Load(const Gear& gear, GearRarity rarity) {
     backgroundImage->SetFrame(rarity);
     nameText->SetText(gear.gearName);
     rarityText->SetText(EnumName(rarity));
-    rarityText->color = theme::RarityColor(rarity);
+    rarityText->color = theme::RarityTextColor(rarity);
 }
 
 void ItemGachaView::ShowItemFrom(vec3 position, bool immediately) {

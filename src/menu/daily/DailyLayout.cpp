@@ -49,7 +49,7 @@ std::vector<Gift> GiftsOf(int dayIndex) {
     if (const auto& chest = reward.chest)
         gifts.push_back(
             {chest->type == GachaChestType::Normal ? "chests/normal_closed" : "chests/special_closed",
-             std::string(EnumName(chest->rarity)), Lerp(theme::RarityColor(chest->rarity), kWhite, 0.35f)});
+             std::string(EnumName(chest->rarity)), theme::RarityTextColor(chest->rarity)});
     return gifts;
 }
 
@@ -63,9 +63,9 @@ void AddGifts(SceneObject& parent, const std::vector<Gift>& gifts, float size, f
 
 void AddPrize(SceneObject& cell, int dayIndex) {
     const bool isHero = RewardOfDay(dayIndex, 1).contents.front().type == ItemType::HeroFragment;
-    auto left = theme::Group(cell, "Prize").Pin(at::Left, 180, -22);
+    auto left = theme::Group(cell, "Prize").Pin(at::Left, isHero ? 180 : 150, -16);
     theme::Icon(left, isHero ? "heroes/lumberjack" : "icons/trophy", isHero ? 240 : 210);
-    theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kGold}).At(isHero ? 10 : -52, -24);
+    theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kCream}).At(isHero ? 10 : -72, -24);
     AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 6), GiftsOf(dayIndex), 164, 16);
 }
 

@@ -31,6 +31,11 @@ Color RarityColor(auto rarity) {
     return kRarityColors.at(static_cast<size_t>(rarity));
 }
 
+// Lighter, for words that may stand on the rarity's own colour.
+Color RarityTextColor(auto rarity) {
+    return Lerp(RarityColor(rarity), kWhite, 0.5f);
+}
+
 // By rarity.
 SharedPickerSource RarityTints();
 SharedPickerSource RarityCells();
