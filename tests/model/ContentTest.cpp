@@ -21,6 +21,7 @@ TEST_F(Content, ABadValueStopsTheStartAndIsNamed) {
              {"items", "/rareKey", R"("icons/none")", "rareKey: there is no sprite"},
              {"store", "/0/contents/0/type", R"("Design")",
               "[0].contents[0].extensionData: must be a number"},
+             {"store", "/0/maxRewardCount", "0", "[0]: needs a maxRewardCount or a gemNeed"},
              {"cards", "/cards/snack/id", "41001", "cards.snack.id: 41001 is taken"},
              {"cards", "/cards/snack/cots", "1", "cards.snack.cots: is not a known member"},
              {"cards", "/cards/fury/value", "[]", "cards.fury.value: must not be empty"},

@@ -77,7 +77,8 @@ void AddTitle(SceneObject& parent, PopupGachaView& view) {
     view.rankText = rank;
     view.rarityText = rank.Add<ExPickerComponent>();
     std::vector<Color> colors;
-    ForEachEnumerator<GearRarity>([&](GearRarity rarity, auto) { colors.push_back(theme::RarityTextColor(rarity)); });
+    ForEachEnumerator<GearRarity>(
+        [&](GearRarity rarity, auto) { colors.push_back(theme::RarityTextColor(rarity)); });
     view.rarityText->source = std::make_shared<PickerColorSource>(std::move(colors));
     view.titleImageTween = banner.Add<TweenPlayer>()
                                .AddScale(banner, 0.3f, 1, {0.3f, Ease::OutBack})

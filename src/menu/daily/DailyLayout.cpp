@@ -65,7 +65,8 @@ void AddPrize(SceneObject& cell, int dayIndex) {
     const bool isHero = RewardOfDay(dayIndex, 1).contents.front().type == ItemType::HeroFragment;
     auto left = theme::Group(cell, "Prize").Pin(at::Left, isHero ? 180 : 150, -16);
     theme::Icon(left, isHero ? "heroes/lumberjack" : "icons/trophy", isHero ? 240 : 210);
-    theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kCream}).At(isHero ? 10 : -72, -24);
+    theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kCream})
+        .At(isHero ? 10 : -72, -24);
     AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 6), GiftsOf(dayIndex), 164, 16);
 }
 
