@@ -20,7 +20,8 @@ void PopupRewardView::OnActiveWithData(const std::any& payload) {
     for (; itemRewards.size() > rewards.size(); itemRewards.pop_back())
         itemRewards.back()->Node().Destroy();
     while (itemRewards.size() < rewards.size())
-        itemRewards.emplace_back(Instantiate(*itemContainer, "Reward", itemPrefab));
+        itemRewards.emplace_back(Instantiate(itemContainer->Node(), "Reward", itemPrefab));
+    itemContainer->columns = std::clamp(static_cast<int>(rewards.size()), 1, maxColumns);
     for (size_t i = 0; i < rewards.size(); ++i)
         itemRewards[i]->Load(rewards[i].type, rewards[i].amount, rewards[i].extensionData);
 }

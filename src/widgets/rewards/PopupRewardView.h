@@ -14,7 +14,8 @@ public:
     // Played backward to close.
     Ref<TweenPlayer> startAnimation;
     Prefab<ItemReward> itemPrefab;
-    Ref<SceneObject> itemContainer;
+    Ref<GridLayout> itemContainer;
+    int maxColumns = 3;
     AudioCue startAudio;
 
     void OnActiveWithData(const std::any& payload) override;

@@ -64,7 +64,7 @@ void BuildPopupReward(SceneObject& root) {
     auto prize = theme::Group(view, "Prize").At(0, 40);
     theme::Rays(prize, 1100, theme::kGold).Alpha(0.55f);
     AddUiEffect(theme::Group(prize, "Twinkle"), "ui/twinkle");
-    view->itemContainer = theme::Row(prize, 32).Scale(1.15f);
+    view->itemContainer = theme::Grid(prize, 1, vec2(kRewardCellSize), vec2(32)).Scale(1.15f);
     auto title = theme::Ribbon(view, "Rewards", "ui/ribbon_gold").At(0, 420);
     AddTapToContinue(view).OnClick(*view, &PopupRewardView::OnKeyBack)->Show(true);
 
