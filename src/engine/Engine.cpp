@@ -38,6 +38,8 @@ Engine::Engine(IScreen& screen, IOperatingSystem& os, EngineOptions launchOption
 }
 
 Engine::~Engine() {
+    // Also when the focus is elsewhere already: the game has run on since, and this is when it saves.
+    hasFocus = true;
     SetFocus(false);
     Shared<World>().DestroyScenes();
     Shared<Scheduler>().CancelAll();

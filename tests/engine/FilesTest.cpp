@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -59,6 +60,16 @@ TEST_F(DataFiles, AStoreThatCannotBeOpenedIsMovedAsideButNeverOverAnother) {
     }
     EXPECT_EQ(ReadFile(DataPath("prefs.db.damaged")), "the first heap of junk");
     EXPECT_EQ(ReadFile(DataPath("prefs.db.damaged2")), "the second heap of junk");
+}
+
+TEST_F(DataFiles, AStoreThatIsOnlyLockedStaysWhereItIs) {
+    const std::string path = DataPath("prefs.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THAT([&] { Preferences{path}; }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("locked")));
+    sqlite3_close(other);
+    EXPECT_FALSE(ReadFile(path + ".damaged"));
 }
 
 TEST_F(DataFiles, ALineFileKeepsItsNewestLinesWhole) {

@@ -38,6 +38,17 @@ struct Worker : Component {
         notes.push_back("too far");
     }
 
+    Task<> CancelMyselfWhileAsked() {
+        const ScopeGuard unwound([&] { notes.push_back("unwound"); });
+        co_await Until([this] {
+            const bool isKept = kept.IsRunning();
+            kept.Cancel();
+            notes.push_back("asked");
+            return isKept;
+        });
+        notes.push_back("too far");
+    }
+
     std::vector<std::string>& notes;
     Task<> kept;
 };
@@ -93,6 +104,28 @@ TEST_F(Tasks, ThatCancelThemselvesStopAtTheirNextWait) {
     first.kept = first.CancelMyself();
     RunFrames(3);
     EXPECT_THAT(notes, ElementsAre("ran on"));
+}
+
+TEST_F(Tasks, ThatTheirOwnConditionCancelsEndOnceItHasReturned) {
+    first.kept = first.CancelMyselfWhileAsked();
+    RunFrames(2);
+    EXPECT_THAT(notes, ElementsAre("asked", "asked", "unwound"));
+}
+
+TEST_F(Tasks, ThatAnUnwindingStartsEndWhileTheirOwnerIsStillWhole) {
+    struct Relay : Object {
+        Task<> Run(int legs) {
+            const ScopeGuard handOn([&] {
+                ++ended;
+                if (legs > 1) Run(legs - 1).Detach();
+            });
+            co_await Seconds(1);
+        }
+        int ended = 0;
+    } relay;
+    relay.Run(3).Detach();
+    relay.Retire();
+    EXPECT_EQ(relay.ended, 3);
 }
 
 TEST_F(Tasks, LogOnceAnExceptionThatNobodyCatches) {

@@ -156,6 +156,12 @@ TEST_F(Commands, AReleaseMayDropTheHubWithItsSubscribers) {
     EXPECT_THAT(Settle(), ElementsAre("heard", "Page active", "Page released", "Page active"));
 }
 
+TEST_F(Commands, AHubThatIsDroppedDuringARaiseFinishesIt) {
+    FlowObservable::Event<Page>().OnActive.Subscribe(store, [] { FlowObservable::ReleaseEvent(TypeOf<Page>()); });
+    GameCommand::Add<Page>().Build();
+    EXPECT_EQ(Settle(), Notes{"Page active"});
+}
+
 TEST_F(Commands, AListenerMayLeaveDuringARaiseAndOneThatThrowsEndsIt) {
     struct Listener : FlowListenerBehaviour {
         void OnActive() override { act(); }

@@ -4,11 +4,41 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace mm {
+namespace {
+
+// Discards standard error while it lasts. Each sound system that OpenAL tries and does not find complains
+// there, and they share no switch. Setting ALSOFT_LOGLEVEL lets them speak.
+class Hush {
+public:
+    Hush() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        usual = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (usual >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        if (usual < 0) return;
+        dup2(usual, STDERR_FILENO);
+        close(usual);
+    }
+
+private:
+    int usual = -1;
+};
+
+}  // namespace
 
 struct VoiceBank::Device {
     Device(ALCdevice* opened, std::vector<ALCint> attributes) : handle(opened) {
@@ -30,6 +60,7 @@ struct VoiceBank::Device {
 };
 
 std::unique_ptr<VoiceBank> VoiceBank::OpenSpeakers() {
+    const Hush hush;
     return Open(std::make_unique<Device>(alcOpenDevice(nullptr), std::vector<ALCint>{}));
 }
 

@@ -53,7 +53,9 @@ void Object::CancelTasks() {
 }
 
 void Object::Retire() {
-    CancelTasks();
+    // Unwinding a task may start another.
+    while (!tasks.empty())
+        CancelTasks();
     life.End();
 }
 

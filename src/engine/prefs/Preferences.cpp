@@ -61,6 +61,8 @@ Preferences::Preferences(const std::string& path) : database(nullptr, sqlite3_cl
     try {
         Open(path);
     } catch (const std::runtime_error& error) {
+        if (sqlite3_errcode(database.get()) == SQLITE_BUSY)
+            throw std::runtime_error(fmt::format("{} is locked by another program", path));
         database.reset();
         values.clear();
         Log::Error("The preferences could not be opened ({}) and were moved to {}", error.what(),

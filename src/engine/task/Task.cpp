@@ -31,10 +31,15 @@ void TaskState::Suspend(Wait& on) {
 
 void TaskState::ResumeIfDue() {
     if (status != Status::Waiting) return;
+    // The condition lives in the task's frame, so a cancellation that it causes must wait until it returns.
+    status = Status::Running;
     try {
-        if (!wait->IsOver()) return;
-        status = Status::Running;
-        frame.resume();
+        if (wait->IsOver() && !cancelRequested) {
+            frame.resume();
+        } else {
+            status = Status::Waiting;
+            if (cancelRequested) Cancel();
+        }
     } catch (const std::exception&) {
         // The condition itself threw; what the coroutine throws never gets here.
         Fail(std::current_exception());

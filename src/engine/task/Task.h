@@ -210,7 +210,7 @@ private:
     Condition condition;
 };
 
-// Waits for all of the tasks. When one fails, the others are cancelled.
+// Waits for all of the tasks. The first that has failed, in their order, cancels those after it.
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 template <class T>

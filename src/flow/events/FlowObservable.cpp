@@ -7,7 +7,7 @@ namespace mm {
 namespace {
 
 struct Hubs {
-    std::vector<std::pair<ElementType, std::unique_ptr<ElementCallbackEvent>>> all;
+    std::vector<std::pair<ElementType, std::shared_ptr<ElementCallbackEvent>>> all;
 };
 
 }  // namespace
@@ -16,6 +16,8 @@ template <class... Args>
 bool ElementCallbackEvent::Raise(std::string_view name, const Event<Args...>& event,
                                  std::type_identity_t<void (IFlowListener::*)(Args...)> method,
                                  std::type_identity_t<Args>... args) {
+    // Whoever is called may drop this hub.
+    const auto keptAlive = weak_from_this().lock();
     try {
         event.Raise(args...);
         // Over a copy, since a listener may join or leave; one that has left is not called.
@@ -73,7 +75,7 @@ ElementCallbackEvent& FlowObservable::Event(ElementType type) {
     for (const auto& [owner, hub] : hubs)
         if (owner == type) return *hub;
     auto hub =
-        type.IsUI() ? std::make_unique<UIElementCallbackEvent>() : std::make_unique<ElementCallbackEvent>();
+        type.IsUI() ? std::make_shared<UIElementCallbackEvent>() : std::make_shared<ElementCallbackEvent>();
     return *hubs.emplace_back(type, std::move(hub)).second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -30,7 +31,7 @@ public:
 };
 
 // The hub of an element. Whoever throws in a raise ends that raise; it is logged and goes no further.
-class ElementCallbackEvent : public Object {
+class ElementCallbackEvent : public Object, public std::enable_shared_from_this<ElementCallbackEvent> {
 public:
     Event<> OnActive;
     Event<const std::any&> OnActiveWithData;

@@ -18,6 +18,8 @@ void ExAnimatedGridLayout::Update() {
 }
 
 void ExAnimatedGridLayout::UpdateLayout() {
+    // It fills the width between its anchors; where they are one point, that would leave it none.
+    if (Rect().AnchorMin().x != Rect().AnchorMax().x) Rect().SetSizeDelta({0, Rect().SizeDelta().y});
     laidOutWidth = Rect().Size().x;
     const int columns = Columns();
     int count = 0;

@@ -25,4 +25,13 @@ DateTime StartOfWeek(DateTime time, DayOfWeek firstDay);
 DateTime GetDayOfWeekDateTime(DateTime time, DayOfWeek day);
 
 }  // namespace DateTimeUtilities
+
+namespace TimeExtension {
+
+// As the device's time zone shows it.
+inline DateTime UnixTimeStampToDateTime(double seconds) {
+    return DateTime::FromUnixTime(seconds).ToLocalTime();
+}
+
+}  // namespace TimeExtension
 }  // namespace mm

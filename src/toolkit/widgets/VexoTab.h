@@ -27,6 +27,9 @@ public:
 
     bool Pressed() const { return pressed; }
     void SetPressed(bool value);
+    void PressAnimation(std::string_view /*name*/) {}
+    void UnPressAnimation(std::string_view /*name*/) {}
+
     void performClick();
     void RegisterClickTab();
     void UnregisterClick() { ButtonTab().onClick.Unsubscribe(*this, &VexoTab::performClick); }
