@@ -92,6 +92,14 @@ TEST_F(Scenes, FocusIsReportedOnlyWhenItChangesAndIsLostBeforeTheEnd) {
     EXPECT_THAT(Take(), ElementsAre("a blur", "a focus", "a blur", "a disable", "a destroy"));
 }
 
+TEST_F(Scenes, TheEndIsALossOfFocusEvenInTheBackground) {
+    engine->SetFocus(false);
+    NewObject("a").Add<Witness>(notes);
+    Take();
+    engine.reset();
+    EXPECT_THAT(Take(), ElementsAre("a blur", "a disable", "a destroy"));
+}
+
 TEST_F(Scenes, PosesFollowTheParentAndSurviveAMove) {
     SceneObject& parent =
         NewObject().SetLocalPosition({1, 0, 0}).SetLocalRotation(Euler(0, 90, 0)).SetLocalScale(2);

@@ -157,7 +157,8 @@ TEST_F(Commands, AReleaseMayDropTheHubWithItsSubscribers) {
 }
 
 TEST_F(Commands, AHubThatIsDroppedDuringARaiseFinishesIt) {
-    FlowObservable::Event<Page>().OnActive.Subscribe(store, [] { FlowObservable::ReleaseEvent(TypeOf<Page>()); });
+    FlowObservable::Event<Page>().OnActive.Subscribe(store,
+                                                     [] { FlowObservable::ReleaseEvent(TypeOf<Page>()); });
     GameCommand::Add<Page>().Build();
     EXPECT_EQ(Settle(), Notes{"Page active"});
 }

@@ -12,9 +12,8 @@
 namespace mm {
 
 const Look::Control* Look::FindControl(std::string_view nameOrText) const {
-    for (const auto member : {&Control::name, &Control::text})
-        if (const auto found = std::ranges::find(controls, nameOrText, member); found != controls.end())
-            return &*found;
+    for (const Control& control : controls)
+        if (control.name == nameOrText || control.text == nameOrText) return &control;
     return nullptr;
 }
 

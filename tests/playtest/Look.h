@@ -20,7 +20,7 @@ struct Look {
         vec2 position;
     };
 
-    // The first control with that name, or else with that text.
+    // The first control with that name or text.
     const Control* FindControl(std::string_view nameOrText) const;
     bool HasScreen(std::string_view name) const;
     // Whether it is a screen, a control's name or part of a text.

@@ -15,7 +15,8 @@ namespace mm {
 // Save, which the engine also calls at every loss of focus and at the end.
 class Preferences {
 public:
-    // A file that cannot be opened is moved aside, and the store starts empty. One that is only locked throws.
+    // A file that cannot be opened is moved aside, and the store starts empty. One that is only locked
+    // throws.
     explicit Preferences(const std::string& path);
 
     // The fallback stands in for a value that is absent or of another type.
