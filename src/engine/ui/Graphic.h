@@ -12,6 +12,9 @@ public:
     Color tint = kWhite;
     // Stops touches on its rectangle, even when it is clear. Selectables and scroll views need none of this.
     bool raycastTarget = false;
+    // A promise that, unless it is faded, nothing shows through its Bounds. While those take in the whole
+    // screen, the UI beneath is not drawn.
+    bool opaque = false;
 
     // Not called while the graphic is clear or its Bounds are off the screen or masked away.
     virtual void Draw(Painter& painter) const = 0;

@@ -1,10 +1,12 @@
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
+#include "engine/device/Devices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -26,6 +28,13 @@ std::optional<Box> ShownBox(const Graphic& graphic, const UiScope& scope) {
     if (graphic.color.a * graphic.tint.a * scope.alpha < kFaintestAlpha) return std::nullopt;
     const Box shown = graphic.Bounds().Intersect(scope.clip);
     return shown.IsEmpty() ? std::nullopt : std::optional(shown);
+}
+
+bool HidesTheScreen(const Graphic* graphic, const UiScope& scope) {
+    if (!graphic || !graphic->opaque || graphic->color.a * graphic->tint.a * scope.alpha < 1) return false;
+    // A pixel is covered when its centre is.
+    const Box shown = graphic->Bounds().Intersect(scope.clip);
+    return shown.Contains(vec2(0.5f)) && shown.Contains(vec2(Screen().Size()) - 0.5f);
 }
 
 bool Covers(const RectTransform& rect, vec2 pixel) {
@@ -106,7 +115,10 @@ void Ui::Layout() {
 
 void Ui::Draw(DrawList& list) {
     Collect();
-    for (const Item& item : items) {
+    size_t first = 0;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (HidesTheScreen(items[i].part->AsGraphic(), items[i].scope)) first = i;
+    for (const Item& item : std::span(items).subspan(first)) {
         const Graphic* graphic = item.part->AsGraphic();
         if (!graphic || !ShownBox(*graphic, item.scope)) continue;
         Painter painter(list, graphic->Rect(), item.scope);

@@ -144,6 +144,7 @@ Piece<Image> Backdrop(SceneObject& parent, Color color) {
 Piece<Image> Background(SceneObject& parent, Color top, Color bottom, Sprite tile) {
     auto background = Solid(parent, kWhite).Named("Background").Shade(top, bottom).Floating().Blocking();
     background.Add<ScreenCover>();
+    background->opaque = top.a == 1 && bottom.a == 1;
     if (tile) Pattern(background, tile);
     return background;
 }

@@ -109,6 +109,22 @@ TEST_F(Drawing, WhatCannotBeSeenIsNeitherDrawnNorListed) {
     EXPECT_NE(seen(), nothing);
 }
 
+TEST_F(Drawing, OnlyAWholeUnfadedOpaqueScreenSparesWhatLiesBeneath) {
+    const vec2 size = screen.Size();
+    auto& wall = AddBox(canvas, {{0, 0}, size}).Add<Image>();
+    auto& group = wall.Node().Add<CanvasGroup>();
+    const auto quads = [&] { return engine->Draw().indices.size() / 6; };
+
+    EXPECT_EQ(quads(), 2u);
+    wall.opaque = true;
+    EXPECT_EQ(quads(), 1u);
+    group.alpha = 0.9f;
+    EXPECT_EQ(quads(), 2u);
+    group.alpha = 1;
+    wall.Rect().SetOffsets({2, 0}, size);
+    EXPECT_EQ(quads(), 2u);
+}
+
 TEST_F(Drawing, GroupsAndGradientsMultiplyIntoTheCorners) {
     canvas.Add<CanvasGroup>().alpha = 0.5f;
     frame.Add<CanvasGroup>().alpha = 0.4f;
