@@ -72,6 +72,8 @@ TEST_F(RemoteServices, NoFailureHoldsTheLoadingScreenPastTheTimeOut) {
         EXPECT_EQ(loader->GetProgress(), 1);
 
         EXPECT_EQ(TrackerManager::IsReady(), isTrackerReady);
+        EXPECT_EQ(RemoteServicesLoader::IsInitialized(), isTrackerReady);
+        EXPECT_EQ(RemoteServicesLoader::IsInitializing(), !isTrackerReady && error.empty());
         EXPECT_EQ(Values().adsInterval, 20);
         if (!error.empty()) EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
     }

@@ -1,9 +1,9 @@
 #include "model/save/UserData.h"
 
-#include <charconv>
 #include <cmath>
 #include <ranges>
 
+#include "engine/core/ParseNumber.h"
 #include "services/remote/RemoteConfig.h"
 
 namespace mm {
@@ -18,16 +18,13 @@ std::vector<std::string> SplitAtBars(std::string_view text) {
     return parts;
 }
 
-std::optional<float> ParseFinite(std::string_view text) {
+// Blanks around the number are forgiven.
+template <class Number>
+void UpdateNumber(std::string_view text, Number& value) {
     constexpr std::string_view kBlanks = " \t\r\n";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
-
-    float number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc() || end != last || !std::isfinite(number)) return {};
-    return number;
+    if (const auto number = ParseNumber<Number>(text); number && std::isfinite(*number)) value = *number;
 }
 
 }  // namespace
@@ -42,7 +39,11 @@ void RemoteData::OverriderData(const IRemoteConfig& config) {
         values.idAdMobBidding = SplitAtBars(ids);
     if (const auto names = config.GetValue("networkAdMob"); !names.empty())
         values.networkAdMob = SplitAtBars(names);
-    values.adsInterval = ParseFinite(config.GetValue("adsInterval")).value_or(values.adsInterval);
+    UpdateNumber(config.GetValue("adsInterval"), values.adsInterval);
+}
+
+void RemoteData::UpdateIntValue(const IRemoteConfig& config, std::string_view key, int& value) {
+    UpdateNumber(config.GetValue(key), value);
 }
 
 }  // namespace mm

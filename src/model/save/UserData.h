@@ -82,6 +82,8 @@ class RemoteData final : public UserData<RemoteRecord> {
 public:
     // Takes over the remote values. One that is empty, or no finite number, leaves the record's as it is.
     void OverriderData(const IRemoteConfig& config);
+    // The same for one whole number.
+    static void UpdateIntValue(const IRemoteConfig& config, std::string_view key, int& value);
 };
 
 }  // namespace mm

@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kStartDelaySeconds = 0.1;
 
+struct DependencyCheck {
+    bool isRunning = false;
+    bool hasSucceeded = false;
+};
+
 // The time from the analytics' readiness to the first menu, measured at most once in a launch.
 class LoadingTracking {
 public:
@@ -63,6 +68,7 @@ void LogFetch(const RemoteFetch& fetch) {
 void RemoteServicesLoader::StartLoading() {
     KeepAcrossScenes(Node());
     timeStartLoad = Time::RealNow();
+    Shared<DependencyCheck>() = {.isRunning = true};
     Initialize().Detach();
 }
 
@@ -70,6 +76,14 @@ float RemoteServicesLoader::GetProgress() {
     const double elapsed = Time::RealNow() - timeStartLoad;
     isLoadProgressDone = hasFetchResult || elapsed >= timeout;
     return isLoadProgressDone ? 1 : Clamp01(static_cast<float>(elapsed / timeout));
+}
+
+bool RemoteServicesLoader::IsInitializing() {
+    return Shared<DependencyCheck>().isRunning;
+}
+
+bool RemoteServicesLoader::IsInitialized() {
+    return Shared<DependencyCheck>().hasSucceeded;
 }
 
 void RemoteServicesLoader::TrackingLoadingEnd() {
@@ -88,8 +102,16 @@ Task<> RemoteServicesLoader::Initialize() {
 }
 
 Task<bool> RemoteServicesLoader::CheckDependencies() {
-    const DependencyStatus status = co_await Shared<IAnalyticsSdk>().CheckAndFixDependencies();
-    if (status != DependencyStatus::Available) {
+    DependencyCheck& check = Shared<DependencyCheck>();
+    DependencyStatus status{};
+    try {
+        status = co_await Shared<IAnalyticsSdk>().CheckAndFixDependencies();
+    } catch (const std::exception&) {
+        check = {};
+        throw;
+    }
+    check = {.hasSucceeded = status == DependencyStatus::Available};
+    if (!check.hasSucceeded) {
         Log::Error("Could not resolve all of the analytics SDK's dependencies: {}", EnumName(status));
         co_return false;
     }

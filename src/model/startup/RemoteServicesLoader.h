@@ -19,6 +19,9 @@ public:
     // The loading screen will ask nothing more of it.
     void AllowRelease() { canRelease = true; }
 
+    // The SDK's dependency check is running, or has succeeded. The answers outlive the loader.
+    static bool IsInitializing();
+    static bool IsInitialized();
     // Ends the measurement of the loading time, if one runs, and keeps any from starting later.
     static void TrackingLoadingEnd();
 
