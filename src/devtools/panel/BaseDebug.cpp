@@ -70,10 +70,13 @@ Task<> OpenByClickDebug::IEVisibility(vec2 start, vec2 end) {
     }).SetEase(Ease::OutSine);
 }
 
+void OpenByClickDebug::TimeTap(double time) {
+    countTap = time - std::exchange(timeTap, time) < kQuickTap ? countTap + 1 : 1;
+}
+
 void OpenByClickDebug::Update() {
     if (!Shared<Input>().WasPressed() || !ClickRect().Contains(Gui::Pointer())) return;
-    const bool isQuick = Time::Now() - std::exchange(timeTap, Time::Now()) < kQuickTap;
-    countTap = isQuick ? countTap + 1 : 1;
+    TimeTap(Time::Now());
     if (countTap < kTapsToToggle) return;
     countTap = 0;
     SetEnableGUI(!IsGUIEnabled());

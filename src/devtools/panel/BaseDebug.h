@@ -50,6 +50,8 @@ protected:
 
 private:
     void Update() override;
+    // Counts a tap at that game time: on from the last if it was quick, else from one.
+    void TimeTap(double time);
 
     int countTap = 0;
     double timeTap = 0;

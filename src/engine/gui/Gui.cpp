@@ -36,7 +36,8 @@ vec2 FlipY(vec2 point) {
 void ApplySkin(ImGuiStyle& skin) {
     skin.WindowPadding = skin.WindowMinSize = {1, 1};
     skin.FrameRounding = skin.ScrollbarRounding = 5;
-    for (const auto& [part, color] : {std::pair{ImGuiCol_WindowBg, Rgb(0x14162e, 0.9f)},
+    for (const auto& [part, color] : {std::pair{ImGuiCol_WindowBg, Rgb(0x14162e, 0.97f)},
+{ImGuiCol_Border, Rgb(0x7f8cd9)},
                                       {ImGuiCol_FrameBg, Rgb(0x3a3f66)},
                                       {ImGuiCol_Button, Rgb(0x4555ad)},
                                       {ImGuiCol_ButtonHovered, Rgb(0x4555ad)},
@@ -174,6 +175,8 @@ void Gui::RunPass() {
     texts.clear();
     controls.clear();
     std::erase_if(behaviours, [](const auto& behaviour) { return !behaviour || !behaviour->IsLive(); });
+    // One empty pass clears the picture, and then there is nothing to do.
+    if (std::exchange(isIdle, behaviours.empty()) && isIdle) return;
     Feed(ImGui::GetIO(), Shared<Input>());
     ImGui::NewFrame();
     // What covers the whole game covers this too. By index: a click may add a behaviour.

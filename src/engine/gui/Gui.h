@@ -90,6 +90,7 @@ private:
     std::vector<Ref<GuiBehaviour>> behaviours;
     // Tells the frames of one behaviour from those of another.
     const void* drawing = nullptr;
+    bool isIdle = false;
     std::vector<Ui::Sighting> texts;
     std::vector<Ui::Sighting> controls;
 };
