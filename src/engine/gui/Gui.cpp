@@ -37,7 +37,7 @@ void ApplySkin(ImGuiStyle& skin) {
     skin.WindowPadding = skin.WindowMinSize = {1, 1};
     skin.FrameRounding = skin.ScrollbarRounding = 5;
     for (const auto& [part, color] : {std::pair{ImGuiCol_WindowBg, Rgb(0x14162e, 0.97f)},
-{ImGuiCol_Border, Rgb(0x7f8cd9)},
+                                      {ImGuiCol_Border, Rgb(0x7f8cd9)},
                                       {ImGuiCol_FrameBg, Rgb(0x3a3f66)},
                                       {ImGuiCol_Button, Rgb(0x4555ad)},
                                       {ImGuiCol_ButtonHovered, Rgb(0x4555ad)},
