@@ -56,6 +56,8 @@ public:
     void SetPaused(bool on) { engine.SetPaused(on); }
     void SetNetwork(bool on) { os.networkReachable = on; }
 
+    // Does all of drawing but the pixels.
+    void BuildFrame() { engine.Draw(); }
     void Shoot(const std::string& path);
     // Of the frames since the last call.
     std::vector<FrameCost> TakeCosts() { return std::exchange(costs, {}); }

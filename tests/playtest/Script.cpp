@@ -10,6 +10,7 @@
 #include "engine/core/JsonValue.h"
 #include "host/CommandLine.h"
 #include "playtest/Bot.h"
+#include "playtest/Monkey.h"
 
 namespace mm {
 namespace {
@@ -101,6 +102,12 @@ void Play(Call& call) {
         throw std::runtime_error(fmt::format("\"{}\" is not there after {} s of play", what, seconds));
 }
 
+// monkey SEED SECONDS
+void LetMonkeyPlay(Call& call) {
+    Monkey monkey(call.driver, static_cast<std::uint32_t>(ToInt(call.words.Number())));
+    monkey.Play(call.words.Seconds());
+}
+
 void Drag(Call& call) {
     const vec2 from = call.words.Point();
     const vec2 to = call.words.Point();
@@ -145,6 +152,9 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"until", [](Call& call) { AwaitSight(call, true); }},
     {"gone", [](Call& call) { AwaitSight(call, false); }},
     {"look", AnswerLook},
+    {"monkey", LetMonkeyPlay},
+    // Ends the launch as a phone may: at once, with nothing written.
+    {"kill", [](Call&) { std::_Exit(0); }},
     {"tap", Tap},
     {"press", Press},
     {"play", Play},
