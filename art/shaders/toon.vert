@@ -33,6 +33,8 @@ const float kTerminator = 0.12;
 const float kTerminatorSharpness = 9.0;
 const float kHighlightStart = 0.955;
 const float kHighlightSharpness = 60.0;
+// A face still shows through the brightest flash.
+const float kFlashCover = 0.8;
 
 void main() {
 #ifndef INSTANCED
@@ -57,7 +59,7 @@ void main() {
     vec3 bounce = mix(_ShadowColor.rgb, _ColorGround.rgb, 0.3 - 0.3 * facing.y);
     vec3 inLight = _ColorLighting.rgb * (0.9 + 0.13 * light);
     vec3 inShade = mix(inLight, bounce, _ShadowStrength);
-    float flash = _Hit * (1.0 - isOutline);
+    float flash = _Hit * kFlashCover * (1.0 - isOutline);
     lit.rgb = mix(base * mix(inLight, vec3(1.0), paint.a), vec3(1.0), flash);
     shade.rgb = mix(base * mix(inShade, vec3(1.0), paint.a), vec3(1.0), flash);
 

@@ -117,6 +117,23 @@ TEST_F(Attacks, MeleeWalksItsStepsFromEverySlotAndThenStrikes) {
     }
 }
 
+TEST_F(Attacks, ThreeWhoHaveWalkedUpStandApartAndLungeForTheirBlows) {
+    Face(kArcher, {{HP, 1000}}, Match(3, {"slime", {{HP, 1}, {Attack, 10}}}));
+    const auto figure = [&](size_t foe) { return foes[foe]->Graphic().behaviours->Node().Position(); };
+    for (size_t i = 0; i < foes.size(); ++i)
+        WalkUp(i);
+    for (size_t i = 0; i < foes.size(); ++i)
+        EXPECT_GT(glm::distance(figure(i), figure((i + 1) % foes.size())), 1.2f);
+
+    const vec3 home = figure(1);
+    const Task<> turn = foes[1]->Action();
+    ASSERT_TRUE(RunUntil([&] { return Health(*hero) < 1000; }));
+    EXPECT_NEAR(glm::distance(figure(1), hero->Node().Position()),
+                Walk(1).strikeRange * foes[1]->Graphic().scale, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(figure(1), home);
+}
+
 TEST_F(Attacks, KnockBackStunsOnlyWithAStepToSpareAndNeverTheHeavy) {
     for (const auto& [weight, spare, stunned] : {std::tuple{1, 0, false}, {1, 1, true}, {2, 9, false}}) {
         Face(kArcher, {{HP, 1000}}, {{"zombie"}});

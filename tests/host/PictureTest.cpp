@@ -18,7 +18,7 @@ namespace mm {
 namespace {
 
 constexpr PackedColor kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kFlash{255, 255, 255, 255};
+    kFlash{255, 204, 204, 255};
 constexpr ivec2 kMiddle{270, 480};
 
 // Real pixels from the real backend: a red ball with a black outline before a green background.

@@ -75,6 +75,19 @@ TEST_F(Content, EachChapterEndsWithABossAndIsPeopledInItsThemesSkin) {
     EXPECT_EQ(chapters.CurrentIndex(), chapters.TotalThemes() - 1);
 }
 
+TEST_F(Content, ShootersTakeTheRearSlotsAndNoSlotIsTakenTwice) {
+    LoadGame();
+    for (int index = 0; index < Shared<ChapterDatabase>().TotalThemes(); ++index)
+        for (const EnemyWave& wave : Authored<ChapterData>(ChapterData::kFirstId + index).waves)
+            for (const EnemyMatch& match : wave.matches) {
+                std::array<bool, EnemyMatch::kSlotCount> taken{};
+                for (const auto& [info, strength, slot] : match.enemies) {
+                    EXPECT_FALSE(std::exchange(taken.at(static_cast<size_t>(slot)), true));
+                    if (info->graphic == "unit/skeleton") EXPECT_GE(slot, EnemyMatch::kSlotCount - 2);
+                }
+            }
+}
+
 Task<> ListHeroes(std::string label, std::vector<Ref<HeroInfo>>* heroes) {
     *heroes = co_await RPGIdentityDataUtility::LoadIdentityAssetsAsync<HeroInfo>(label);
 }

@@ -76,13 +76,17 @@ void AnimationBehaviour::ForceCompleted() {
     if (currentState == ReAttack) currentState = WaitEndAttack;
 }
 
+void AnimationBehaviour::OnAttackCompleted() {
+    if (IsAttacking() && currentTime >= times.attackDuration) Completed();
+}
+
 void AnimationBehaviour::StepAttack() {
     if (currentState == Attack) {
         if (currentTime < times.attackTime) return;
         graphic->AttackTrigger();
         CountHit();
     } else if (currentState == WaitEndAttack) {
-        if (currentTime >= times.attackDuration) Completed();
+        OnAttackCompleted();
     } else if (times.reAttackType == ReAttackType::AttackForward) {
         StepAttackForward();
     } else {

@@ -95,6 +95,8 @@ class AnimationBehaviour : public BaseAnimationBehaviour {
 public:
     // The clip still runs to its end.
     void ForceCompleted() override;
+    // Clip event: ends an attack whose time is up, whatever hits it has left.
+    void OnAttackCompleted();
 
 private:
     void OnAttackBegun() override { reAttacking = false; }

@@ -17,8 +17,8 @@ BOOST_DESCRIBE_STRUCT(AnimationTimes, (),
                        reAttackRevertPoint, toIdleFade, toRunFade, toAttackFade, toHitFade, toDieFade,
                        toPickAxeFade))
 BOOST_DESCRIBE_STRUCT(MeleeAttackInfo, (),
-                      (attackStep, attackRange, attackRangeRandomValue, minMoveRangeRatio, timeMove, moveEase,
-                       moveSpeed, weight))
+                      (attackStep, attackRange, attackRangeRandomValue, strikeRange, minMoveRangeRatio,
+                       timeMove, moveEase, moveSpeed, weight))
 BOOST_DESCRIBE_STRUCT(MeleeData, (MeleeAttackInfo), (attackTrail, attackHit, attack2Trail, groundBreak))
 BOOST_DESCRIBE_STRUCT(TrailData, (), (seconds, width, colors, additive))
 BOOST_DESCRIBE_STRUCT(FlightInfo, (),
@@ -29,8 +29,8 @@ BOOST_DESCRIBE_STRUCT(WeaponData, (),
                       (kind, joint, at, muzzle, sound, heldJoint, ignoreKnockBackStun, critAdd, damageAdd,
                        projectile))
 BOOST_DESCRIBE_STRUCT(BodyData, (),
-                      (kind, model, clips, scale, bossScale, turn, barHeight, hitCenter, hitSpread, animation,
-                       melee, weapon, cues))
+                      (kind, model, clips, scale, bossScale, turn, aimTurn, barHeight, hitCenter, hitSpread,
+                       animation, melee, weapon, cues))
 
 static void Read(const Json& json, CrossFadeParams& fade) {
     const vec3 values = json.IsNumber() ? vec3(json.As<float>(), 0, 0) : json.As<vec3>();

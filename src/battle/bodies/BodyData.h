@@ -78,6 +78,7 @@ struct BodyData {
     float scale = 1;
     float bossScale = 1;
     float turn = 25;
+    float aimTurn = 0;
     float barHeight = 1.7f;
     vec3 hitCenter{0, 0.7f, 0};
     vec3 hitSpread{0.12f, 0.15f, 0.12f};

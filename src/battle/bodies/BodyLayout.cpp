@@ -39,12 +39,12 @@ SceneObject& AddEffect(SceneObject& parent, const EffectData& data) {
     return object;
 }
 
-SceneObject& JointOrFigure(const UnitGraphic& body, const std::string& joint) {
-    return joint.empty() ? body.behaviours->Node() : body.graphicRenderer->Joint(joint);
+SceneObject& JointOrModel(const UnitGraphic& body, const std::string& joint) {
+    return joint.empty() ? body.graphicRenderer->Node() : body.graphicRenderer->Joint(joint);
 }
 
 SceneObject& AddBodyEffect(UnitGraphic& body, const EffectData& data) {
-    return *body.effects.emplace_back(AddEffect(JointOrFigure(body, data.joint), data));
+    return *body.effects.emplace_back(AddEffect(JointOrModel(body, data.joint), data));
 }
 
 // What all kinds of body have.
@@ -53,6 +53,7 @@ Behaviour& AddFigure(UnitGraphic& body, const BodyData& data) {
     body.scale = data.scale;
     body.bossScale = data.bossScale;
     body.turn = data.turn;
+    body.aimTurn = data.aimTurn;
     body.barHeight = data.barHeight;
     body.offsetHitProjectile = data.hitCenter;
     body.sizeOffsetProjectile = data.hitSpread;
@@ -68,6 +69,7 @@ Behaviour& AddFigure(UnitGraphic& body, const BodyData& data) {
     behaviour.graphic = body;
     behaviour.times = data.animation;
     behaviour.animator = model.Add<Animator>(data.clips);
+    behaviour.animator->On("OnAttackCompleted").Subscribe(behaviour, &Behaviour::OnAttackCompleted);
     for (const auto& [event, cue] : data.cues) {
         SceneObject& effect = AddBodyEffect(body, cue);
         behaviour.animator->On(event).Subscribe(effect, [&effect] { Restart(effect); });
@@ -94,7 +96,6 @@ UnitGraphic& BuildCombo(SceneObject& root, const BodyData& data) {
     auto& behaviour = AddFigure<Boss>(body, data);
     behaviour.animator->On("AttackTrigger").Subscribe(behaviour, &Boss::AttackTrigger);
     behaviour.animator->On("AttackCompletedTrigger").Subscribe(behaviour, &Boss::AttackCompletedTrigger);
-    behaviour.animator->On("OnAttackCompleted").Subscribe(behaviour, &Boss::OnAttackCompleted);
     AddBlows(body, data.melee);
     body.attack2Trail = AddBodyEffect(body, data.melee.attack2Trail);
     body.groundBreak = AddBodyEffect(body, data.melee.groundBreak);
@@ -131,7 +132,7 @@ ProjectileController& BuildProjectile(SceneObject& root, const ProjectileData& d
 
 template <class Weapon>
 Weapon& AddWeapon(RangeUnitGraphic& body, const WeaponData& data) {
-    SceneObject& object = JointOrFigure(body, data.joint).AddChild("Weapon").SetLocalPosition(data.at);
+    SceneObject& object = JointOrModel(body, data.joint).AddChild("Weapon").SetLocalPosition(data.at);
     auto& weapon = object.Add<Weapon>();
     body.weapon = weapon;
     body.ignoreKnockBackStun = data.ignoreKnockBackStun;

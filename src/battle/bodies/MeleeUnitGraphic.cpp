@@ -18,6 +18,11 @@ constexpr float kNearestShare = 0.5f;
 constexpr float kOnSlotShare = 0.2f;
 constexpr float kKnockBackSeconds = 0.1f;
 constexpr float kAnyHeight = -5;
+// A lunge: the share of the wind-up after which it starts, how much of its slant it keeps, and its way back.
+constexpr float kLungeDelayShare = 0.45f;
+constexpr float kLungeSlant = 0.5f;
+constexpr float kRetreatDelay = 0.1f;
+constexpr float kRetreatSeconds = 0.22f;
 
 struct Blow {
     float share;
@@ -69,9 +74,25 @@ Task<bool> MeleeUnitGraphic::Attack(Ref<IContactHandle> handle, int activeCount,
     isAttackCompleted = false;
     dueBlows = 0;
     behaviours->OnAttack(activeCount);
+    Lunge(*target);
     const bool died = co_await WaitTakeDamage(handle, activeCount, target);
+    tween::LocalMove(Figure(), vec3(0), kRetreatSeconds).SetDelay(kRetreatDelay).SetEase(Ease::InOutSine);
     co_await Until([this] { return isAttackCompleted; });
     co_return died;
+}
+
+void MeleeUnitGraphic::Lunge(const UnitController& target) {
+    const vec3 goal = target.Graphic().Node().Position();
+    const vec3 away = Node().Position() - goal;
+    const float reach = attackInfo.strikeRange * Figure().LocalScale().x;
+    if (glm::length(away) <= reach) return;
+
+    const vec3 spot = goal + Normalized(away * vec3(1, 1, kLungeSlant)) * reach;
+    const float windUp = behaviours->times.attackTime;
+    tween::Kill(Figure());
+    tween::LocalMove(Figure(), Node().InverseTransformPoint(spot), windUp * (1 - kLungeDelayShare))
+        .SetDelay(windUp * kLungeDelayShare)
+        .SetEase(Ease::InOutSine);
 }
 
 Task<bool> MeleeUnitGraphic::Attack(int, std::function<Task<bool>()>) {

@@ -9,6 +9,7 @@ struct MeleeAttackInfo {
     int attackStep = 3;
     float attackRange = 1.1f;
     float attackRangeRandomValue = 0.1f;
+    float strikeRange = 1.3f;
     float minMoveRangeRatio = 0.2f;
     float timeMove = 0.75f;
     Ease moveEase = Ease::InOutSine;
@@ -42,6 +43,8 @@ protected:
     void ShowHit(const UnitController& target);
 
 private:
+    // The figure alone springs in to where its blow reaches; the body and its health bar stay.
+    void Lunge(const UnitController& target);
     // Moves the unit a step on, and gives the place within it to which the body is to walk.
     vec3 StepToward(const UnitController& target);
 

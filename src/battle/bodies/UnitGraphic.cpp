@@ -5,8 +5,10 @@
 #include "battle/bodies/AnimationBehaviours.h"
 #include "battle/bodies/UnitGraphicSkin.h"
 #include "battle/effects/RPGTextGUIManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Noise.h"
 
 namespace mm {
@@ -24,6 +26,7 @@ void UnitGraphic::SetController(Ref<IUnitControllerInfo> info, SceneObject& gui)
     const float size = info->GetHandle()->IsBoss() ? scale * bossScale : scale;
     Node().SetLocalRotation(LookRotation(kRight * Heading(*info)));
     Figure().SetLocalScale(size);
+    graphicRenderer->Node().SetLocalRotation(Euler(0, aimTurn * Heading(*info), 0));
     guiPosition->SetLocalPosition(kUp * barHeight * size);
     gui.SetParent(*guiPosition);
     gui.SetLocalPosition(vec3(0)).SetLocalScale(1);
@@ -56,10 +59,19 @@ void UnitGraphic::GetBuffText(std::string_view text) const {
     Shared<RPGTextGUIManager>().GetBuffText(guiPosition->Position(), text);
 }
 
+void UnitGraphic::DebugCallback(bool enable, std::string_view text) const {
+    if (!enable) return;
+    GetBuffText("<color=red>" + std::string(text));
+    Log::Error("{}", text);
+}
+
 void UnitGraphic::OnEnable() {
     for (const auto& effect : effects)
         effect->SetActive(false);
-    if (controllerInfo) Figure().SetLocalRotation(Euler(0, turn * Heading(*controllerInfo), 0));
+    if (!controllerInfo) return;
+    tween::Kill(Figure());
+    Figure().SetLocalPosition(vec3(0)).SetLocalRotation(
+        Euler(0, (turn - aimTurn) * Heading(*controllerInfo), 0));
 }
 
 SceneObject& UnitGraphic::Figure() const {

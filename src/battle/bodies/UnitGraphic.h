@@ -27,8 +27,10 @@ public:
     // The figure's size, and what a boss's is multiplied by.
     float scale = 1;
     float bossScale = 1;
-    // Degrees by which the figure of a unit at rest is turned from its foes toward the camera.
+    // Degrees by which a unit at rest is turned from its foes toward the camera, and how many of them the
+    // model keeps while its figure aims.
     float turn = 25;
+    float aimTurn = 0;
     // In the figure's space: the height of the health bar, and the middle and reach of where hits land.
     float barHeight = 1.7f;
     vec3 offsetHitProjectile{0};
@@ -58,6 +60,8 @@ public:
     // A number or words that rise from the health bar.
     void TakeDamage(float damage, bool isCritical) const;
     void GetBuffText(std::string_view text) const;
+    // For hunting a fault: shows the text in red, and logs it as an error.
+    void DebugCallback(bool enable, std::string_view text) const;
 
     // From the animation: a hit is due, the attack is over, the death is over.
     virtual void AttackTrigger() = 0;

@@ -4,6 +4,7 @@
 #include "battle/effects/RPGTextGUIManager.h"
 #include "battle/effects/UnitGUI.h"
 #include "battle/hits/UnitContact.h"
+#include "battle/units/UnitController.h"
 #include "engine/core/Shared.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/WorldCanvas.h"
@@ -48,20 +49,37 @@ RPGEffectElement& BuildStun(SceneObject& root) {
 void AddTexts(SceneObject& object) {
     auto& texts = Shared<RPGTextGUIManager>();
     texts.display = object.Add<FloatingTexts>();
-    texts.damagePrefab = {
-        {.fontSize = 72, .seconds = 0.8f, .travel = {45, 130}, .spread = {20, 25}, .tilt = 6},
-        AudioCue("hit")};
-    texts.damageCriticalPrefab = {{.color = theme::kGold,
-                                   .fontSize = 108,
-                                   .seconds = 1,
-                                   .travel = {45, 150},
-                                   .spread = {20, 20},
-                                   .pop = 2.2f,
-                                   .tilt = 12},
-                                  AudioCue("critical")};
-    texts.buffPrefab = {.fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
-    texts.textSounds = {{UnitContact::k_BlockText, AudioCue("block")},
-                        {UnitContact::k_DodgeText, AudioCue("dodge")}};
+
+    // Numbers keep rising to their end, or those of a flurry would gather in one place.
+    FloatingTextStyle number{.fontSize = 72,
+                             .seconds = 0.7f,
+                             .travel = {110, 170},
+                             .spread = {10, 20},
+                             .ease = Ease::OutSine,
+                             .pop = 1.5f,
+                             .tilt = 6};
+    texts.damagePrefab = {number, AudioCue("hit")};
+    number.color = theme::kGold;
+    number.fontSize = 104;
+    number.seconds = 0.85f;
+    number.travel.y = 220;
+    number.pop = 1.9f;
+    number.tilt = 12;
+    texts.damageCriticalPrefab = {number, AudioCue("critical")};
+
+    FloatingTextStyle words{
+        .fontSize = 54, .seconds = 1.3f, .travel = {0, 150}, .spread = {0, 0}, .pop = 1.4f};
+    texts.buffPrefab = {words};
+
+    // What becomes of a hit or a turn is said louder. Dark colours need a light rim to be read.
+    words.fontSize = 70;
+    words.seconds = 1;
+    words.travel.y = 110;
+    texts.specialWords = {{UnitContact::k_DodgeText, {words, AudioCue("dodge")}}};
+    words.outlineColor = kWhite;
+    texts.specialWords[UnitContact::k_BlockText] = {words, AudioCue("block")};
+    texts.specialWords[UnitController::kStunText] = {words};
+    texts.specialWords[UnitController::kKillText] = {words};
 }
 
 UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
@@ -81,9 +99,10 @@ UnitGUI& BuildBar(SceneObject& root, float width, Color color) {
     bar.currentFill = addFill(color);
     bar.healthAmount = theme::Text(canvas.Node(), "", {36}).Size(width - 24, 48);
 
-    const auto badge = theme::Icon(back, "icons/defense", 56).Pin(at::Left, -10, 6);
+    // A number with decimals is wider than the shield, so it lies across its tip.
+    const auto badge = theme::Icon(back, "icons/defense", 54).Pin(at::Left, -20, 17);
     bar.defenceObject = badge;
-    bar.defenceText = theme::Text(badge, "", {30}).Size(70, 44).At(0, 2);
+    bar.defenceText = theme::Text(badge, "", {30}).Size(76, 44).At(0, -16);
     return bar;
 }
 
@@ -99,7 +118,7 @@ void AddBattleEffects(SceneObject& parent) {
 }
 
 UnitGUI& BuildHeroBar(SceneObject& root) {
-    return BuildBar(root, 190, theme::kGo);
+    return BuildBar(root, 170, theme::kGo);
 }
 
 UnitGUI& BuildEnemyBar(SceneObject& root) {

@@ -10,6 +10,8 @@ namespace {
 // Texts start clear of the health bar.
 constexpr vec3 kDamageOffset{0, 0.35f, 0};
 constexpr vec3 kWordsOffset{0, 0.42f, 0};
+// Numbers take these ways in turn, as shares of their sideways travel, so that those of a flurry stay apart.
+constexpr std::array kLanes{0.0f, -1.0f, 1.0f, -0.4f, 0.6f};
 // Words count as together within this time and distance.
 constexpr double kTogetherSeconds = 0.2;
 constexpr float kTogetherDistance = 1;
@@ -21,9 +23,9 @@ constexpr float kReach = 2.55f;
 
 void RPGTextGUIManager::ShowDamage(vec3 position, float damage, bool isCritical) {
     Look& look = isCritical ? damageCriticalPrefab : damagePrefab;
-    // They fly left and right in turn, so that those of a flurry stay apart.
-    look.style.travel.x = -look.style.travel.x;
-    Show(position + kDamageOffset, std::to_string(ToInt(std::ceil(damage))), look.style);
+    FloatingTextStyle style = look.style;
+    style.travel.x *= kLanes[numbersShown++ % kLanes.size()];
+    Show(position + kDamageOffset, std::to_string(ToInt(std::ceil(damage))), style);
     look.sound.PlayAudioCue();
 }
 
@@ -34,11 +36,12 @@ void RPGTextGUIManager::GetBuffText(vec3 position, std::string_view text) {
     lastTime = Time::Now();
     lastPosition = position;
 
-    const float lineHeight = 1.2f * buffPrefab.fontSize * WorldCanvas::kUsualScale;
+    const auto special = specialWords.find(text);
+    Look& look = special == specialWords.end() ? buffPrefab : special->second;
+    const float lineHeight = 1.2f * look.style.fontSize * WorldCanvas::kUsualScale;
     position += kWordsOffset + kUp * lineHeight * static_cast<float>(line);
-    Show(position, text, buffPrefab);
-
-    if (const auto sound = textSounds.find(text); sound != textSounds.end()) sound->second.PlayAudioCue();
+    Show(position, text, look.style);
+    look.sound.PlayAudioCue();
 }
 
 void RPGTextGUIManager::Show(vec3 position, std::string_view text, const FloatingTextStyle& style) const {

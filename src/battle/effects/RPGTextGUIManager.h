@@ -19,9 +19,9 @@ public:
     Ref<FloatingTexts> display;
     Look damagePrefab;
     Look damageCriticalPrefab;
-    FloatingTextStyle buffPrefab;
-    // The words that come with a sound.
-    std::map<std::string_view, AudioCue> textSounds;
+    Look buffPrefab;
+    // The words that look and sound in a way of their own.
+    std::map<std::string_view, Look> specialWords;
 
     // The damage is rounded up.
     void ShowDamage(vec3 position, float damage, bool isCritical);
@@ -35,6 +35,7 @@ private:
     vec3 lastPosition{0};
     double lastTime = 0;
     int line = 0;
+    size_t numbersShown = 0;
 };
 
 }  // namespace mm

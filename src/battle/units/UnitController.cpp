@@ -56,7 +56,7 @@ void UnitController::SetBaseStats(std::span<const StatsAttribute> attributes, fl
 
 Task<> UnitController::Action() {
     if (stunTurn > 0) {
-        ShowEffectText("<color=#ff621f>Stun!");
+        ShowEffectText(kStunText);
         if (--stunTurn == 0) Shared<RPGEffect>().ClearEffect(*graphic, EffectType::Stun);
         co_return;
     }
@@ -82,7 +82,7 @@ void UnitController::TakeDamage(float damage, bool isCritical) {
 float UnitController::KillInstant() {
     const float health = GetStatsValue(StatsType::HP);
     Stats(StatsType::HP).DecreaseCurrentValue(health);
-    ShowEffectText("<color=red>Kill Instant</color>");
+    ShowEffectText(kKillText);
     return health;
 }
 

@@ -18,6 +18,9 @@ class UnitGUI;
 // shows itself through the body and the health bar that it is bound to.
 class UnitController : public Component, public IContactHandle, public IUnitControllerInfo {
 public:
+    static constexpr std::string_view kStunText = "<color=#ff621f>Stun!";
+    static constexpr std::string_view kKillText = "<color=red>Kill Instant</color>";
+
     // Makes it a new unit, and activates it. Its stats are set next.
     void SetBaseInfo(Ref<UnitInfo> info, UnitGraphic& body, UnitGUI& bar, int team, int slot);
     // `strength` multiplies HP, Attack and Defense.

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Noise.h"
 #include "engine/render/WorldCanvas.h"
-#include "engine/tween/Easing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
@@ -80,7 +79,7 @@ void FloatingTexts::Pose(const Entry& entry) {
     const float progress = entry.age / style.seconds;
     const float left = Clamp01((1 - progress) / kFadeShare);
     const float settled = Lerp(style.pop, 1.0f, Evaluate(Ease::OutBack, entry.age / kSettleSeconds));
-    entry.label->Rect().SetAnchoredPosition(style.travel * Evaluate(Ease::OutCubic, progress));
+    entry.label->Rect().SetAnchoredPosition(style.travel * Evaluate(style.ease, progress));
     entry.label->Node().SetLocalScale(settled * Lerp(kFadedScale, 1.0f, left));
     entry.label->color = style.color * Color(1, 1, 1, left);
 }

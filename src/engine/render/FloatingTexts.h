@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Easing.h"
 
 namespace mm {
 
@@ -15,9 +16,10 @@ struct FloatingTextStyle {
     Color outlineColor = Rgb(0x1f2246);
     float fontSize = 64;
     float seconds = 0.9f;
-    // How far it travels, fast at first, and by how much that may stray.
+    // How far it travels, by how much that may stray, and at what pace.
     vec2 travel{0, 130};
     vec2 spread{50, 20};
+    Ease ease = Ease::OutCubic;
     // The scale at which it appears before it settles.
     float pop = 1.8f;
     // The largest tilt, in degrees.

@@ -21,7 +21,7 @@ struct ChapterFile {
     // Of the first wave, and the fraction of that which each later wave adds.
     float strength = 1;
     float strengthPerWave = 0;
-    // A wave is a list of matches, and a match a list of names that fills the arena's slots in order.
+    // A wave is a list of matches, and a match a list of names.
     Json waves;
 
     float StrengthAt(size_t wave) const {
@@ -65,23 +65,26 @@ void ContentLoader::LoadEnemies() {
     for (const std::string& name : file.MemberNames()) {
         for (int skin = 0; skin < kSkinCount; ++skin) {
             auto enemy = std::make_unique<UnitInfo>();
-            ReadMembers(file[name], *enemy, {"graphic", "baseAttributes"});
+            ReadMembers(file[name], *enemy, {"graphic", "baseAttributes", "rear"});
             ReadUnit(file[name], *enemy);
             enemy->id += skin;
             enemy->skinIndex = skin;
-            enemies[name].emplace_back(Register(file[name], std::move(enemy)));
+            enemies[name].skins.emplace_back(Register(file[name], std::move(enemy)));
         }
+        enemies[name].rear = file[name]["rear"].Or(false);
     }
 }
 
 EnemyMatch ContentLoader::ReadMatch(const Json& names, int skinIndex, float strength) const {
     EnemyMatch match;
+    int frontSlot = 0;
+    int rearSlot = EnemyMatch::kSlotCount - 1;
     for (const Json& name : names.Items()) {
         const auto found = enemies.find(name.As<std::string>());
         name.Require(found != enemies.end(), "is not a known enemy");
-        const Ref<UnitInfo> enemy = found->second.at(static_cast<size_t>(skinIndex));
+        const Ref<UnitInfo> enemy = found->second.skins.at(static_cast<size_t>(skinIndex));
         match.isBossWave |= enemy->isBoss;
-        match.enemies.push_back({enemy, strength, static_cast<int>(match.enemies.size())});
+        match.enemies.push_back({enemy, strength, found->second.rear ? rearSlot-- : frontSlot++});
     }
     return match;
 }

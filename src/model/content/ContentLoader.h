@@ -45,8 +45,12 @@ private:
     const GameContent::FileSource& files;
     std::vector<Json> templateKeys;
     std::map<std::string, Ref<CardModifier>> cards;
-    // By name, in each of their skins.
-    std::map<std::string, std::vector<Ref<UnitInfo>>> enemies;
+    struct Enemy {
+        std::vector<Ref<UnitInfo>> skins;
+        // It takes the arena's slots from the back.
+        bool rear = false;
+    };
+    std::map<std::string, Enemy> enemies;
 };
 
 BOOST_DESCRIBE_STRUCT(StatsModifier, (),
