@@ -32,6 +32,7 @@ void Monkey::Play(double seconds) {
         }
         FindTheWayHome();
     }
+    Require(!driver.HasQuit(), "the game has quit before the time was up");
 }
 
 void Monkey::Act() {
@@ -52,6 +53,17 @@ void Monkey::Act() {
 
     // Mostly faster than any animation, and now and then long enough for an ad to pay.
     if (Chance(0.6f)) driver.Wait(whim.Value() * (Chance(0.15f) ? 5 : 0.4));
+}
+
+// But for the height of the Quit button.
+vec2 Monkey::Anywhere() {
+    const Look look = TakeLook();
+    const Look::Control* quit = look.FindControl("Quit");
+    const vec2 screen = driver.ScreenSize();
+    while (true) {
+        const vec2 point = screen * vec2{whim.Value(), whim.Value()};
+        if (!quit || std::abs(point.y - quit->position.y) > screen.y / 20) return point;
+    }
 }
 
 void Monkey::TapAControl() {

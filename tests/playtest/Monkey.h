@@ -24,7 +24,7 @@ private:
     void FindTheWayHome();
 
     bool Chance(float share) { return whim.Value() < share; }
-    vec2 Anywhere() { return vec2(driver.ScreenSize()) * vec2{whim.Value(), whim.Value()}; }
+    vec2 Anywhere();
 
     Driver& driver;
     Noise whim;
