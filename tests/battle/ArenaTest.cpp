@@ -46,8 +46,12 @@ TEST_F(Arena, EverySlotIsInViewAndTheSkyReachesTheTopOfEveryScreen) {
         map.UpdateRatio(size);
         const vec3 halfABody = kRight * 0.4f;
         EXPECT_GT(camera.WorldToScreenPoint(map.SlotPosition(0, 0) - halfABody).x, 0);
-        for (int slot = 0; slot < std::ssize(map.localEnemiesSlot); ++slot)
-            EXPECT_LT(camera.WorldToScreenPoint(map.SlotPosition(1, slot) + halfABody).x, size.x);
+        for (int slot = 0; slot < std::ssize(map.localEnemiesSlot); ++slot) {
+            const vec3 place = map.SlotPosition(1, slot);
+            EXPECT_LT(camera.WorldToScreenPoint(place + halfABody).x, size.x);
+            const vec3 waiting = place + kRight * RPGMap::ComeInStartOffset;
+            EXPECT_GT(camera.WorldToScreenPoint(waiting - halfABody).x, size.x) << "seen before it walks in";
+        }
 
         arena.UpdateSkyScale(camera);
         const vec2 corner = camera.WorldToScreenPoint(arena.sky->TransformPoint({0.5f, 1, 0}));

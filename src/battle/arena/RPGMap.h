@@ -18,12 +18,12 @@ public:
     std::vector<vec3> localPlayerSlot{{-1.9f, 0, 0.1f}};
     // An enemy walks straight at the hero, so the slots fan out to leave each its own place there. The last
     // two, where the shooters stand, lie no nearer to the camera than the hero: they show their faces.
-    std::vector<vec3> localEnemiesSlot{{1.05f, 0, 0},     {0.15f, 0, -2.55f}, {0.15f, 0, 2.3f},
+    std::vector<vec3> localEnemiesSlot{{1.05f, 0, 0},     {0.15f, 0, -2.55f}, {0.45f, 0, 2.35f},
                                        {1.75f, 0, -1.8f}, {1.6f, 0, 2},       {2.12f, 0, 0.1f}};
     // The screen's width to height for which the slots are laid out, and how far they move toward the centre
     // for each unit by which it is wider.
     float defaultRatio = 9 / 19.5f;
-    float offsetRatio = 0.2f;
+    float offsetRatio = 0.05f;
 
     // Takes the teams of a battle, and the screen's shape.
     void SetUp(Ref<ITeamPosition> teams);
