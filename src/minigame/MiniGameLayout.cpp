@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Shared.h"
+#include "engine/device/Devices.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -21,15 +22,20 @@ using namespace field;
 
 // Takes the board's space into the world: up the screen is +x, and into it is down.
 constexpr vec3 kBoardAngles{90, 90, 0};
-// The stretch of the board's y that fills the screen.
-constexpr float kViewBottom = -10.9f;
-constexpr float kViewTop = 11.5f;
+// The cabinet with its score plate.
+constexpr Box kCabinet{{-5.2f, -9.6f}, {5.2f, 8.85f}};
+// The shares of the screen's height that are left to the HUD and to a banner.
+constexpr float kHudShare = 0.085f, kBannerShare = 0.08f;
+// Near enough for the ray of a touch in any corner to reach the board.
+constexpr float kCameraDistance = 40;
 
 constexpr vec3 kGunRail{0, 7.35f, 0};
 constexpr vec3 kMuzzle{0, -0.95f, 0};
 // In front of the gun's body.
 constexpr vec3 kGunDial{0, 0.02f, -0.6f};
 constexpr vec3 kScorePlace{0, -8.8f, 0};
+// In the funnel, where no board has a block.
+constexpr vec3 kPromptPlace{0, -4.9f, 0};
 // A ball is drawn a little larger than it is, so that the outlines of two that touch make one line.
 constexpr float kBallPicture = 2.3f;
 constexpr float kPopSoundGap = 0.045f;
@@ -91,6 +97,32 @@ void AddGun(SceneObject& gun, MiniGameManager& game) {
     shot.Subscribe(game, [cue = AudioCue("gun_shot")]() mutable { cue.PlayAudioCue(); });
 }
 
+// What tells the player to begin: arrows beside the gun, and a tapping hand in the funnel.
+void AddPrompt(SceneObject& root, MiniGameManager& game) {
+    const auto loop = [](SceneObject& object, const char* clip) {
+        object.Add<ClipPlayer>(kClips).playOnEnable = clip;
+    };
+
+    SceneObject& arrows = theme::Group(AddDecal(*game.gun, "Arrows", kOverBalls)).Hidden();
+    theme::Icon(arrows, "icons/arrow_left", 84).Tint(theme::kGold).At(-165, 0);
+    theme::Icon(arrows, "icons/arrow_right", 84).Tint(theme::kGold).At(165, 0);
+    loop(arrows, "Throb");
+
+    SceneObject& call =
+        theme::Group(AddDecal(root, "Prompt", kOverBalls).SetLocalPosition(kPromptPlace)).Hidden();
+    loop(theme::Text(call, "Tap a lane to drop!", {76, theme::kGold}).Size(760, 110).At(0, 25).Node(),
+         "Throb");
+    loop(theme::Icon(call, "ui/ring", 150).At(0, -85).Node(), "Ripple");
+    loop(theme::Icon(call, "icons/hand", 170).At(22, -160).Node(), "Tap");
+
+    for (SceneObject* part : {&arrows, &call})
+        game.awaitingTouch.Subscribe(*part, [part](bool isAwaited) { part->SetActive(isAwaited); });
+    // The HUD's hint takes its place.
+    game.tutorial->OnEventRaised.Subscribe(call, [&call](bool isShown) {
+        if (isShown) call.SetActive(false);
+    });
+}
+
 void AddScore(SceneObject& object, MiniGameManager& game) {
     const auto plate = theme::Panel(AddDecal(object, "Plate", kOverBalls), "board/score").Size(420, 150);
     theme::Icon(plate, "icons/ball", 96).At(at::Left, 34, 2);
@@ -107,9 +139,15 @@ void AddScore(SceneObject& object, MiniGameManager& game) {
 
 }  // namespace
 
-BoardView MiniGameCameraPose(float fieldOfView) {
-    const float distance = (kViewTop - kViewBottom) / 2 / std::tan(glm::radians(fieldOfView / 2));
-    return {kMiniGameOrigin + kRight * (kViewTop + kViewBottom) / 2.0f + kUp * distance, Euler(kBoardAngles)};
+BoardView MiniGameView() {
+    const vec2 screen = Screen().Size();
+    const float top = Screen().SafeArea().max.y / screen.y - kHudShare;
+    const vec2 cabinet = kCabinet.Size();
+    const float height = std::max(cabinet.y / (top - kBannerShare), cabinet.x * screen.y / screen.x);
+    const float middle = kCabinet.Center().y + height * (1 - top - kBannerShare) / 2;
+    return {.position = kMiniGameOrigin + kRight * middle + kUp * kCameraDistance,
+            .rotation = Euler(kBoardAngles),
+            .fieldOfView = glm::degrees(2 * std::atan(height / 2 / kCameraDistance))};
 }
 
 void RegisterMiniGame(AssetStore& store) {
@@ -136,6 +174,7 @@ MiniGameManager& BuildMiniGame(SceneObject& root, Camera& camera) {
     game.borderCollider = LayerBit(kSurfaceLayer);
     game.gunForce = -kRight * settings.gunSpeed;
     AddGun(root.AddChild("GunRail").SetLocalPosition(kGunRail).AddChild("Gun"), game);
+    AddPrompt(root, game);
     AddScore(root.AddChild("Score").SetLocalPosition(kScorePlace), game);
     return game;
 }

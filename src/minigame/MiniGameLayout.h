@@ -10,12 +10,12 @@ inline constexpr vec3 kMiniGameOrigin{0, 0, -80};
 struct BoardView {
     vec3 position;
     quat rotation;
+    // Vertical.
+    float fieldOfView;
 };
 
-// The pose from which a camera with that VerticalFieldOfView() frames the board on screens from 9:19.5 to
-// 3:4. The top ninth of the screen is left to the HUD. Under 27 degrees, the camera is too far away for
-// touches to reach the board.
-BoardView MiniGameCameraPose(float fieldOfView);
+// Frames the board on this screen, between the HUD and a banner.
+BoardView MiniGameView();
 
 // Checks the boards and registers their templates.
 void RegisterMiniGame(AssetStore& store);

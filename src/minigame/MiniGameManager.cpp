@@ -43,6 +43,7 @@ Task<> MiniGameManager::LoadMiniGame() {
 void MiniGameManager::Playing() {
     isPlaying = true;
     noneControlling = true;
+    awaitingTouch.Raise(true);
 }
 
 void MiniGameManager::Shoot() {
@@ -136,6 +137,7 @@ void MiniGameManager::Press() {
     if (!x) return;
     lastInputPositionX = std::clamp(*x, gunBorder.x, gunBorder.y);
     if (!std::exchange(noneControlling, false)) return;
+    awaitingTouch.Raise(false);
     tutorial->RaiseEvent(false);
     hintTimer.Cancel();
     targetPositionX = lastInputPositionX;

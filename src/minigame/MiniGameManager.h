@@ -31,6 +31,8 @@ public:
     Event<int> onBallRelease;
     // The final score, once.
     Event<int> dropBallCompleted;
+    // True when a touch would start the drop, false when one has.
+    Event<bool> awaitingTouch;
 
     Ref<InGameBalls> inGameBalls;
     Ref<ScriptableEventBool> tutorial;

@@ -215,12 +215,19 @@ TEST_F(Drop, BallsAddNoDrawCallAndAWaitingBoardAllocatesNothing) {
     EXPECT_EQ(engine->Draw().commands.size(), calls);
 }
 
-TEST_F(Drop, TheBoardIsFramedBelowTheHudOnEveryScreen) {
-    for (const ivec2 size : {ivec2(540, 1170), ivec2(540, 960), ivec2(768, 1024)}) {
+TEST_F(Drop, TheBoardFitsBetweenHudAndBannerAndTakesATouchInTheFarthestCorner) {
+    constexpr float kHud = 75, kBanner = 70;
+    screen.notch = 60;
+    for (const ivec2 size : {ivec2(540, 1260), ivec2(540, 1170), ivec2(540, 960), ivec2(768, 1024)}) {
         screen.size = size;
-        const Box belowHud{vec2(0), vec2(size) * vec2(1, 8.0f / 9)};
-        EXPECT_TRUE(belowHud.Contains(PixelOf({5, field::kCeiling + 0.6f})));
-        EXPECT_TRUE(belowHud.Contains(PixelOf({-5, -9.6f})));
+        Frame();
+        const Box room{{0, kBanner}, screen.SafeArea().max - vec2(0, kHud)};
+        EXPECT_TRUE(room.Contains(PixelOf({5, field::kCeiling + 0.6f})));
+        EXPECT_TRUE(room.Contains(PixelOf({-5, -9.6f})));
+
+        Open(Registered({}), 1);
+        Tap(vec2(size) - 1.0f);
+        EXPECT_TRUE(RunToTheEnd());
     }
 }
 

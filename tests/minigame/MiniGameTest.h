@@ -13,11 +13,16 @@ template <class Launch = EngineTest>
 class MiniGameTest : public Launch {
 protected:
     MiniGameTest() {
-        const BoardView view = MiniGameCameraPose(camera.VerticalFieldOfView());
-        camera.Node().SetPosition(view.position).SetRotation(view.rotation);
+        Frame();
         RegisterMiniGame(Shared<AssetStore>());
         game.onBallRelease.Subscribe(game, [this](int count) { collected += count; });
         game.dropBallCompleted.Subscribe(game, [this](int score) { scores.push_back(score); });
+    }
+
+    void Frame() {
+        const BoardView view = MiniGameView();
+        camera.fieldOfView = view.fieldOfView;
+        camera.Node().SetPosition(view.position).SetRotation(view.rotation);
     }
 
     // What the scene's camera does between two waves.

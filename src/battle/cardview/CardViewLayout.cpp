@@ -40,12 +40,14 @@ void AddStars(UICardElement& card, SceneObject& parent) {
 }
 
 // The whole card is the button, though only its price looks like one.
-void AddPrice(UICardElement& card, SceneObject& face) {
+SceneObject& AddPrice(UICardElement& card, SceneObject& face) {
     auto button = theme::Touch(face, "BuyCard").Fill({0, 0, 0, -kPriceHeight - kPriceGap});
     button.Face().Dock(at::Bottom, kPriceHeight, {8, 0});
     card.buttonBuy = button.OnClick(card, &UICardElement::OnClick);
-    card.costBackground = theme::Toggle(button, theme::FaceOf(theme::Go), "ui/button_disabled").Fill();
-    card.costText = theme::Text(button, "", {62}).Fill({20, 4, 20, 20});
+    auto tag = theme::Group(button, "Price").Fill();
+    card.costBackground = theme::Toggle(tag, theme::FaceOf(theme::Go), "ui/button_disabled").Fill();
+    card.costText = theme::Text(tag, "", {62}).Fill({20, 4, 20, 20});
+    return tag;
 }
 
 void AddFace(UICardElement& card, SceneObject& body) {
@@ -64,13 +66,12 @@ void AddFace(UICardElement& card, SceneObject& body) {
     card.descriptionText = theme::Text(words, "", theme::kOnCream).Wrap().Flex();
     card.descriptionText->lineSpacing = 0.9f;
     AddStars(card, words);
-    AddPrice(card, face);
+    SceneObject& price = AddPrice(card, face);
 
     card.cardInfos = face.Add<UIElement>();
-    card.cardInfos->localTweenShow =
-        face.Add<TweenPlayer>()
-            .AddFade(face.Fader(), 0, 1, {0.12f})
-            .AddScale(card.buttonBuy->targetGraphic->Node().Child(0), 0, 1, {0.3f, Ease::OutBack, 0.1f});
+    card.cardInfos->localTweenShow = face.Add<TweenPlayer>()
+                                         .AddFade(face.Fader(), 0, 1, {0.12f})
+                                         .AddScale(price, 0, 1, {0.3f, Ease::OutBack, 0.1f});
 }
 
 void AddReel(UICardElement& card, SceneObject& body, int index) {

@@ -23,7 +23,9 @@ void AddTitle(UIEndGameView& view, SceneObject& screen, const Mood& mood) {
     auto title = theme::Group(screen, "Title");
     view.titleRectTransform = title;
     theme::Rays(title, 1000, mood.light).At(0, 150);
-    theme::Breathe(theme::Picture(title, mood.picture).At(0, 170), 0.04f, 1.2f);
+    // No larger, or it would reach into the notch of a short screen.
+    auto emblem = theme::Group(title, "Emblem").At(0, 152).Scale(0.9f);
+    theme::Breathe(theme::Picture(emblem, mood.picture), 0.04f, 1.2f);
     theme::Ribbon(title, mood.title, mood.ribbon).Scale(1.15f).At(0, -70).FontSize(76);
 }
 
@@ -77,9 +79,9 @@ void BuildWinView(SceneObject& root) {
     view->chapterText = AddEndScreen(
         *view, view,
         {"Victory", "pictures/victory", "ui/ribbon_gold", Rgb(0x171b45, 0.95f), Rgb(0xffc93c, 0.6f), "win"});
-    // Behind the rewards, whose numbers it would hide.
+    // Behind the words and numbers that it would hide.
     SceneObject& confetti = theme::Group(view, "Confetti").At(0, 600);
-    confetti.SetSiblingIndex(view->titleRectTransform->Node().SiblingIndex() + 1);
+    confetti.SetSiblingIndex(view->titleRectTransform->Node().SiblingIndex());
     AddUiEffect(confetti, "ui/confetti");
 }
 

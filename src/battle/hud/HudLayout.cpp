@@ -94,7 +94,7 @@ void AddBallCounter(SceneObject& parent) {
 // A hand that slides to and fro between two arrows.
 SceneObject& AddDropHint(SceneObject& parent) {
     constexpr float kReach = 210, kHandHeight = -120;
-    auto hint = theme::Picture(parent, "ui/panel_cream").Named("Hint").Hidden().Size(760, 240).At(0, -380);
+    auto hint = theme::Picture(parent, "ui/panel_cream").Named("Hint").Hidden().Size(760, 240).At(0, -490);
     auto track = theme::Picture(hint, "ui/pill").Size(2 * kReach + 220, 88).At(0, -36);
     track->borderFollowsHeight = true;
     theme::Icon(track, "icons/arrow_left", 64).At(at::Left, 20, 0);

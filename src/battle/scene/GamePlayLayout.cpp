@@ -2,7 +2,6 @@
 
 #include "battle/BattleViews.h"
 #include "battle/arena/ArenaLayout.h"
-#include "battle/arena/BattleView.h"
 #include "battle/bodies/BodyLayout.h"
 #include "battle/effects/EffectsLayout.h"
 #include "battle/effects/UnitGUI.h"
@@ -34,10 +33,7 @@ void AddVeil(SceneObject& camera) {
 
 RPGCamera& AddCamera(SceneObject& mount) {
     SceneObject& object = mount.AddChild("Camera");
-    auto& lens = object.Add<Camera>();
-    lens.fieldOfView = battleview::kFieldOfView;
-    lens.designAspect = battleview::kDesignAspect;
-    lens.background = theme::kPanel;
+    object.Add<Camera>().background = theme::kPanel;
     AddVeil(object);
 
     auto& camera = object.Add<RPGCamera>();

@@ -29,7 +29,10 @@ Task<> RPGCamera::SwitchRPGCamera(int miniGameScore) {
 }
 
 void RPGCamera::CutToMiniGame() {
-    const BoardView view = MiniGameCameraPose(Node().Get<Camera>().VerticalFieldOfView());
+    const BoardView view = MiniGameView();
+    auto& lens = Node().Get<Camera>();
+    lens.fieldOfView = view.fieldOfView;
+    lens.designAspect = 0;
     Node().Parent()->SetPosition(view.position).SetRotation(view.rotation);
 }
 
@@ -39,6 +42,9 @@ void RPGCamera::ChangeMiniGameCompleted() {
 }
 
 void RPGCamera::CutToBattle() {
+    auto& lens = Node().Get<Camera>();
+    lens.fieldOfView = battleview::kFieldOfView;
+    lens.designAspect = battleview::kDesignAspect;
     Node().Parent()->SetPosition(battleview::kPosition).SetRotation(Euler(battleview::kAngles));
 }
 

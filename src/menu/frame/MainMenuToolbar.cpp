@@ -20,12 +20,16 @@ constexpr vec2 kLowBackground{25, 184.63f}, kHighBackground{25, 230};
 void ToolbarButton::UpdateGraphic(float value) {
     progress = value;
     const auto between = [this](vec2 ends) { return Lerp(ends.x, ends.y, Clamp01(progress)); };
-    const float title = Clamp01((progress - kTitleFrom) / (1 - kTitleFrom));
+    const float title = GetBackgroundProgress();
 
     Node().Get<LayoutElement>().minWidth = between(buttonRectSizeX);
     titleText->color.a = title;
     iconRect->SetAnchoredPosition({0, between(iconPosY)}).SetSizeDelta(vec2(between(iconSize)));
     backGroundRect->SetSizeDelta(Lerp(kLowBackground, kHighBackground, title));
+}
+
+float ToolbarButton::GetBackgroundProgress() const {
+    return Clamp01((progress - kTitleFrom) / (1 - kTitleFrom));
 }
 
 MainMenuToolbar* MainMenuToolbar::Find() {

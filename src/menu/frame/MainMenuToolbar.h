@@ -23,6 +23,8 @@ public:
     Ref<RectTransform> backGroundRect;
 
     void UpdateGraphic(float value);
+    // How far the title has appeared and the background has risen.
+    float GetBackgroundProgress() const;
     void SetBackgroundActive(bool isActive) { backGroundRect->Node().SetActive(isActive); }
 
 private:

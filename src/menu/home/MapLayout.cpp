@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/device/Devices.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/WorldCanvas.h"
@@ -20,7 +21,7 @@ constexpr int kIslandsPerTheme = 2;
 constexpr float kPitch = 24;
 // The point in the middle of the screen, and the least that is seen around it.
 constexpr vec3 kFocus{0, -0.35f, 0};
-constexpr vec2 kLeastView{7.5f, 16.5f};
+constexpr vec2 kLeastView{7.5f, 16.8f};
 // How far behind that point the sky hangs.
 constexpr float kSkyDepth = 30;
 
@@ -59,7 +60,9 @@ void BuildChapterMap(SceneObject& root) {
     map.mapCamera = eye.Add<Camera>();
     eye.Add<CameraStack>().additionalType = CameraStack::AdditionalType::Base;
     const float aspect = map.mapCamera->Aspect();
-    const float height = std::max(kLeastView.x / aspect, kLeastView.y);
+    // The island stays in the middle, so what a notch takes from the top is lost at the bottom too.
+    const float clearShare = 2 * Screen().SafeArea().max.y / static_cast<float>(Screen().Size().y) - 1;
+    const float height = std::max(kLeastView.x / aspect, kLeastView.y / clearShare);
     const float distance = height / 2 / std::tan(glm::radians(MainMenuMap::FieldOfView(aspect) / 2));
     eye.SetLocalPosition(kFocus - eye.Forward() * distance);
 

@@ -20,8 +20,6 @@ public:
 
 inline constexpr float kRewardCellSize = 220;
 
-theme::Piece<ItemReward> AddItemReward(SceneObject& parent);
-// The same as a template.
 ItemReward& BuildItemReward(SceneObject& root);
 
 }  // namespace mm

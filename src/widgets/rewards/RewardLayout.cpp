@@ -49,18 +49,16 @@ ItemReward& BuildItemReward(SceneObject& root) {
     theme::Place(root).Size(kRewardCellSize);
     theme::Picture(root, "ui/cell_rare").Fill();
     auto& cell = root.Add<ItemReward>();
-    cell.icon = theme::Picture(root, {}).Fill({24, 14, 24, 42});
-    cell.amountText = theme::Text(root, "", theme::kHeading).Dock(at::Bottom, 64, {16, 14});
+    cell.icon = theme::Picture(root, {}).Fill({24, 16, 24, 64});
+    auto plate = theme::Picture(root, "ui/pill").Dock(at::Bottom, 52, {18, 14});
+    plate->borderFollowsHeight = true;
+    cell.amountText = theme::Text(plate, "", {46}).Fill({10, -4});
     return cell;
-}
-
-theme::Piece<ItemReward> AddItemReward(SceneObject& parent) {
-    return Instantiate(parent, "Reward", BuildItemReward);
 }
 
 void BuildPopupReward(SceneObject& root) {
     auto view = theme::View<PopupRewardView, PopupRewardElement>(root);
-    theme::Backdrop(view, Rgb(0x12142e, 0.9f));
+    theme::Backdrop(view, Rgb(0x12142e, 0.95f));
     auto prize = theme::Group(view, "Prize").At(0, 40);
     theme::Rays(prize, 1100, theme::kGold).Alpha(0.55f);
     AddUiEffect(theme::Group(prize, "Twinkle"), "ui/twinkle");
