@@ -22,15 +22,18 @@ std::optional<ivec2> ParseSize(std::string_view text) {
 
 }  // namespace
 
+CommandLine::CommandLine(std::string program) : program(std::move(program)) {
+    AddSwitch("--help", "show this text", help);
+    AddSwitch("--version", "show the version", version);
+}
+
 CommandLine::CommandLine(std::string program, std::string_view defaultData, std::string_view defaultSize)
-    : program(std::move(program)) {
+    : CommandLine(std::move(program)) {
     AddOption("--data", "DIR", fmt::format("the data folder (default: {})", defaultData),
               [this](std::string_view value) { return !(dataFolder = value).empty(); });
     AddOption("--size", "WxH", fmt::format("the screen size in pixels (default: {})", defaultSize),
               [this](std::string_view value) { return (size = ParseSize(value)).has_value(); });
     AddSwitch("--character-test", "start the character test scene instead of the game", characterTest);
-    AddSwitch("--help", "show this text", help);
-    AddSwitch("--version", "show the version", version);
 }
 
 void CommandLine::AddOption(std::string name, std::string valueName, std::string meaning, Reader read) {

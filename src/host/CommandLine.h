@@ -17,6 +17,9 @@ public:
     // Returns false for a value that it cannot use.
     using Reader = std::function<bool(std::string_view value)>;
 
+    // With only --help and --version.
+    explicit CommandLine(std::string program);
+    // Of a program that launches the game once.
     CommandLine(std::string program, std::string_view defaultData, std::string_view defaultSize);
     CommandLine(const CommandLine&) = delete;
 

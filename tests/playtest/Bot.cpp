@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "host/CommandLine.h"
-
 namespace mm {
 namespace {
 
@@ -22,8 +20,7 @@ bool IsDropping(const Look& look) {
 }
 
 int PriceOf(const Look::Control& card) {
-    const size_t digits = card.text.find_first_of("0123456789");
-    return digits == std::string::npos ? 0 : ParseNumber<int>(card.text.substr(digits)).value_or(0);
+    return FirstNumber(card.text);
 }
 
 }  // namespace
@@ -32,15 +29,19 @@ bool Bot::PlayUntil(std::string_view what, double seconds) {
     for (const double end = driver.Seconds() + seconds; driver.Seconds() < end && !driver.HasQuit();) {
         const Look look = TakeLook();
         if (look.Shows(what)) return true;
-        if (look.FindControl("BuyCard"))
-            BuyCard(look);
-        else if (IsDropping(look))
-            DropBalls();
-        else if (look.HasScreen("MainMenuElement"))
-            HeadHome(look);
-        driver.Wait(kReactionSeconds);
+        Answer(look);
     }
     return TakeLook().Shows(what);
+}
+
+void Bot::Answer(const Look& look) {
+    if (look.FindControl("BuyCard"))
+        BuyCard(look);
+    else if (IsDropping(look))
+        DropBalls();
+    else if (look.HasScreen("MainMenuElement"))
+        HeadHome(look);
+    driver.Wait(kReactionSeconds);
 }
 
 // The first touch of a drop places the gun; later ones only nudge it.
@@ -61,7 +62,12 @@ void Bot::HeadHome(const Look& look) {
 void Bot::BuyCard(const Look& look) {
     std::vector<Look::Control> cards = look.controls;
     std::erase_if(cards, [](const Look::Control& control) { return control.name != "BuyCard"; });
-    std::ranges::sort(cards, std::greater(), PriceOf);
+    if (taste == Taste::DearestCard) {
+        std::ranges::sort(cards, std::greater(), PriceOf);
+    } else {
+        for (size_t left = cards.size(); left > 1; --left)
+            std::swap(cards[left - 1], cards[static_cast<size_t>(whim.Value() * static_cast<float>(left))]);
+    }
     // A card that is too dear ignores the tap.
     for (const Look::Control& card : cards)
         if (TakeLook().FindControl("BuyCard")) driver.Tap(card.position);

@@ -1,6 +1,7 @@
 #include "playtest/Look.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Shared.h"
 #include "engine/device/Devices.h"
@@ -47,6 +48,13 @@ Look TakeLook() {
     lookAt(Shared<Ui>());
     lookAt(Shared<Stage>());
     return look;
+}
+
+int FirstNumber(std::string_view text) {
+    int number = 0;
+    if (const size_t digits = text.find_first_of("0123456789"); digits != std::string_view::npos)
+        std::from_chars(text.data() + digits, text.data() + text.size(), number);
+    return number;
 }
 
 }  // namespace mm

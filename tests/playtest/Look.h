@@ -33,4 +33,7 @@ struct Look {
 
 Look TakeLook();
 
+// The first run of digits in a text; 0 without one.
+int FirstNumber(std::string_view text);
+
 }  // namespace mm
