@@ -69,7 +69,8 @@ Run Fight(Sitting& sitting) {
 }
 
 bool IsOver(const Runs& runs) {
-    return runs.size() >= kMostRuns || (!runs.empty() && runs.back().won && runs.back().chapter == kChapterCount);
+    return runs.size() >= kMostRuns ||
+           (!runs.empty() && runs.back().won && runs.back().chapter == kChapterCount);
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ Runs PlayCareer(std::uint32_t seed, const Habits& habits) {
         for (int today = 0; today < habits.runsPerDay && !IsOver(runs); ++today) {
             // The first launch goes straight into battle.
             const bool isFirst = runs.empty();
-            const std::string hero = isFirst ? Errands::kFirstHero : sitting.errands.SpendAll(habits.favourite);
+            const std::string hero =
+                isFirst ? Errands::kFirstHero : sitting.errands.SpendAll(habits.favourite);
             const int chapter = isFirst ? 1 : sitting.errands.StartNewestChapter();
             Run& run = runs.emplace_back(Fight(sitting));
             run.day = day;

@@ -9,7 +9,8 @@
 namespace mm {
 
 inline constexpr int kChapterCount = 10;
-inline constexpr std::array<std::string_view, 5> kCardRarities{"Common", "Uncommon", "Rare", "Epic", "Legendary"};
+inline constexpr std::array<std::string_view, 5> kCardRarities{"Common", "Uncommon", "Rare", "Epic",
+                                                               "Legendary"};
 
 // How someone plays. Nobody watches an ad or aims.
 struct Habits {

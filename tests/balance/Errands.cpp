@@ -64,8 +64,8 @@ std::string Errands::SpendAll(std::string_view favouriteHero) {
 int Errands::StartNewestChapter() {
     Open("HomeTab");
     const Look look = TakeLook();
-    const auto title =
-        std::ranges::find_if(look.texts, [](const Look::Text& one) { return one.text.starts_with("Chapter "); });
+    const auto title = std::ranges::find_if(
+        look.texts, [](const Look::Text& one) { return one.text.starts_with("Chapter "); });
     if (title == look.texts.end()) throw std::runtime_error("the home page names no chapter");
     driver.Tap("Play");
     return FirstNumber(title->text);
@@ -94,14 +94,18 @@ void Errands::ClaimDailyReward() {
 void Errands::Shop(std::string_view favouriteHero) {
     Open("ShopTab");
     for (const char* chest : {"NormalChest", "SpecialChest"})
-        while (CaptionOf(chest).ends_with("/1") && Buy(chest)) {}
+        while (CaptionOf(chest).ends_with("/1") && Buy(chest)) {
+        }
     // Only the shop has the gunner's pieces, so whoever wants her saves the gems for them.
     if (favouriteHero == "Pepper") {
-        while (Buy("BuyGunnerPieces")) {}
+        while (Buy("BuyGunnerPieces")) {
+        }
         return;
     }
-    while (Buy("SpecialChest")) {}
-    while (Buy(favouriteHero == "Bram" ? "BuyLumberjackPieces" : "BuyArcherPieces")) {}
+    while (Buy("SpecialChest")) {
+    }
+    while (Buy(favouriteHero == "Bram" ? "BuyLumberjackPieces" : "BuyArcherPieces")) {
+    }
 }
 
 void Errands::BuyUpgrades() {
@@ -136,9 +140,9 @@ void Errands::WearBest(std::string_view slot) {
         const std::string cell = fmt::format("{}{}", set, slot);
         if (!Try(cell)) continue;
         if (const int rarity = ShownRarity(); rarity > bestRarity) {
- best = cell;
- bestRarity = rarity;
-}
+            best = cell;
+            bestRarity = rarity;
+        }
         Try("Close");
     }
     if (!best.empty() && Try(best)) Try(CaptionOf("Equip") == "Equip" ? "Equip" : "Close");

@@ -16,7 +16,9 @@ class Sample {
 public:
     void Add(double value) { values.insert(std::ranges::upper_bound(values, value), value); }
 
-    double At(size_t percent) const { return values.empty() ? 0 : values[(values.size() - 1) * percent / 100]; }
+    double At(size_t percent) const {
+        return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
+    }
     double Least() const { return At(0); }
     double Median() const { return At(50); }
     double Most() const { return At(100); }
@@ -51,7 +53,8 @@ bool NineInTen(size_t some, size_t all) {
 }
 
 Sample Tries(const std::vector<Runs>& careers, int chapter) {
-    return Measure(careers, [=](const Runs& career) { return std::ranges::count(career, chapter, &Run::chapter); });
+    return Measure(careers,
+                   [=](const Runs& career) { return std::ranges::count(career, chapter, &Run::chapter); });
 }
 
 double PerMinute(const Runs& runs, int Run::* reward) {
@@ -60,19 +63,21 @@ double PerMinute(const Runs& runs, int Run::* reward) {
 
 void PrintChapters(const std::vector<Runs>& careers) {
     constexpr const char* kRow = "  {:>7} {:>8} {:>5} {:>8} {:>12} {:>11} {:>11} {:>10} {:>8}\n";
-    fmt::print(kRow, "chapter", "tries", "mean", "win (s)", "lost in wave", "first drop", "best drop", "coins/min", "exp/min");
+    fmt::print(kRow, "chapter", "tries", "mean", "win (s)", "lost in wave", "first drop", "best drop",
+               "coins/min", "exp/min");
     const Runs all = Joined(careers);
     for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
         const Runs runs = Where(all, [=](const Run& run) { return run.chapter == chapter; });
         const Runs won = Where(runs, &Run::won);
         const Runs lost = Where(runs, std::not_fn(&Run::won));
-        fmt::print(kRow, chapter, Tries(careers, chapter).Spread(),
-                   fmt::format("{:.1f}", static_cast<double>(runs.size()) / static_cast<double>(careers.size())),
-                   std::round(Measure(won, &Run::seconds).Median()),
-                   lost.empty() ? "-" : Measure(lost, [](const Run& run) { return run.dropCount + 1; }).Spread(),
-                   Measure(won, [](const Run& run) { return run.ballsPaid[0]; }).Spread(),
-                   Measure(won, [](const Run& run) { return std::ranges::max(run.ballsPaid); }).Spread(),
-                   std::round(PerMinute(runs, &Run::coins)), std::round(PerMinute(runs, &Run::exp)));
+        fmt::print(
+            kRow, chapter, Tries(careers, chapter).Spread(),
+            fmt::format("{:.1f}", static_cast<double>(runs.size()) / static_cast<double>(careers.size())),
+            std::round(Measure(won, &Run::seconds).Median()),
+            lost.empty() ? "-" : Measure(lost, [](const Run& run) { return run.dropCount + 1; }).Spread(),
+            Measure(won, [](const Run& run) { return run.ballsPaid[0]; }).Spread(),
+            Measure(won, [](const Run& run) { return std::ranges::max(run.ballsPaid); }).Spread(),
+            std::round(PerMinute(runs, &Run::coins)), std::round(PerMinute(runs, &Run::exp)));
     }
 }
 
@@ -81,7 +86,8 @@ void PrintChapters(const std::vector<Runs>& careers) {
 void Report::FirstChapter(const Runs& runs) {
     const Runs won = Where(runs, &Run::won);
     const Sample seconds = Measure(won, &Run::seconds);
-    Judge(NineInTen(won.size(), runs.size()), fmt::format("won {} of {}", won.size(), runs.size()), "9 in 10");
+    Judge(NineInTen(won.size(), runs.size()), fmt::format("won {} of {}", won.size(), runs.size()),
+          "9 in 10");
     Judge(seconds.Least() >= kShortestFirstChapter && seconds.Most() <= kLongestFirstChapter,
           fmt::format("in {} s", seconds.Spread()), "2 to 4 minutes");
     fmt::print("  the first drop pays {} balls\n",
@@ -90,7 +96,8 @@ void Report::FirstChapter(const Runs& runs) {
 
 void Report::LastChapterFresh(const Runs& runs) {
     const Runs lost = Where(runs, std::not_fn(&Run::won));
-    Judge(NineInTen(lost.size(), runs.size()), fmt::format("lost {} of {}", lost.size(), runs.size()), "9 in 10");
+    Judge(NineInTen(lost.size(), runs.size()), fmt::format("lost {} of {}", lost.size(), runs.size()),
+          "9 in 10");
     fmt::print("  in wave {}, for {:.0f} coins and {:.0f} experience a minute\n",
                Measure(lost, [](const Run& run) { return run.dropCount + 1; }).Spread(),
                PerMinute(lost, &Run::coins), PerMinute(lost, &Run::exp));
@@ -100,8 +107,8 @@ void Report::Careers(const std::vector<Runs>& careers, const Habits& habits) {
     PrintChapters(careers);
 
     const Sample length = Measure(careers, &Runs::size);
-    Judge(length.Least() >= kFewestRuns && length.Most() <= kMostRuns, fmt::format("{} runs", length.Spread()),
-          fmt::format("{} to {}", kFewestRuns, kMostRuns));
+    Judge(length.Least() >= kFewestRuns && length.Most() <= kMostRuns,
+          fmt::format("{} runs", length.Spread()), fmt::format("{} to {}", kFewestRuns, kMostRuns));
 
     double mostTries = 0;
     for (int chapter = 1; chapter <= kChapterCount; ++chapter)

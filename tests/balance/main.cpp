@@ -37,17 +37,21 @@ Runs PlayBattles(Seeds seeds, Run (*play)(std::uint32_t)) {
 bool PlayAndReport(const Seeds& seeds, std::string_view only) {
     bool anyChosen = false;
     const auto begins = [&](std::string_view name, std::string_view description) {
-        if (!only.empty() && fmt::format(",{},", only).find(fmt::format(",{},", name)) == std::string::npos) return false;
+        if (!only.empty() && fmt::format(",{},", only).find(fmt::format(",{},", name)) == std::string::npos)
+            return false;
         fmt::print("{}: {}\n", name, description);
         std::fflush(stdout);
         return anyChosen = true;
     };
     Report report;
-    if (begins("first", "a new player in the first chapter")) report.FirstChapter(PlayBattles(seeds, PlayFirstChapter));
-    if (begins("last", "a fresh hero in the last chapter")) report.LastChapterFresh(PlayBattles(seeds, PlayLastChapterFresh));
+    if (begins("first", "a new player in the first chapter"))
+        report.FirstChapter(PlayBattles(seeds, PlayFirstChapter));
+    if (begins("last", "a fresh hero in the last chapter"))
+        report.LastChapterFresh(PlayBattles(seeds, PlayLastChapterFresh));
     for (const Player& player : kPlayers)
         if (begins(player.name, player.description))
-            report.Careers(seeds.Play([&](std::uint32_t seed) { return PlayCareer(seed, player.habits); }), player.habits);
+            report.Careers(seeds.Play([&](std::uint32_t seed) { return PlayCareer(seed, player.habits); }),
+                           player.habits);
     if (!anyChosen) throw std::invalid_argument(fmt::format("nothing is called \"{}\"", only));
     return report.AllTargetsHold();
 }
@@ -64,7 +68,8 @@ int main(int argc, char** argv) {
     Seeds seeds;
     std::string only;
     CommandLine arguments("balance");
-    arguments.AddOption("--seeds", "N", "careers of each kind, and tens of single battles (default: 10)", CountInto(seeds.count));
+    arguments.AddOption("--seeds", "N", "careers of each kind, and tens of single battles (default: 10)",
+                        CountInto(seeds.count));
     arguments.AddOption("--from", "N", "the first seed (default: 1)", CountInto(seeds.first));
     arguments.AddOption("--jobs", "N", "processes at once (default: 3)", CountInto(seeds.jobs));
     arguments.AddOption("--only", "NAME,...", "of first, last, steady, binge, keen, axe, shotgun",
