@@ -1,6 +1,5 @@
 #include "menu/Menu.h"
 
-#include "menu/blessings/BlessingsLayout.h"
 #include "menu/chest/PopupGachaView.h"
 #include "menu/daily/PopupDailyRewardView.h"
 #include "menu/deck/PopupHeroDeckView.h"
@@ -11,7 +10,8 @@
 #include "menu/rate/PopupRateView.h"
 #include "menu/settings/PopupSettingView.h"
 #include "model/Elements.h"
-#include "widgets/tutorial/TutorialLayout.h"
+#include "widgets/tutorial/GameTutorialManager.h"
+#include "menu/blessings/PopupBlessingsView.h"
 
 namespace mm {
 

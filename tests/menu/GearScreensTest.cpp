@@ -1,7 +1,6 @@
 #include "engine/core/Enum.h"
 #include "menu/gear_info/PopupGearInfoView.h"
 #include "menu/inventory/GearInInventory.h"
-#include "menu/inventory/InventoryLayout.h"
 #include "menu/inventory/InventoryPage.h"
 #include "menu/merge/MergeGearMachine.h"
 #include "menu/merge/MergeGearView.h"

@@ -1,5 +1,4 @@
 #include "engine/ui/Canvas.h"
-#include "menu/blessings/BlessingsLayout.h"
 #include "menu/frame/MainMenuBackground.h"
 #include "menu/header/UserInfoGUI.h"
 #include "menu/upgrade/UpgradeOffer.h"
@@ -8,6 +7,10 @@
 #include "support/ModelTest.h"
 #include "toolkit/time/Clock.h"
 #include "widgets/theme/Theme.h"
+#include "menu/blessings/BlessingsButton.h"
+#include "menu/blessings/PopupBlessingsView.h"
+#include "menu/upgrade/UpgradePage.h"
+#include "model/dots/DotNotificationManager.h"
 
 namespace mm {
 namespace {
@@ -53,6 +56,26 @@ TEST_F(Menu, AnUpgradeIsBoughtOnceAtItsLevelAndForItsPrice) {
     EXPECT_THAT(Progress().UpgradeData, ElementsAre(0, 0, 2));
     EXPECT_EQ(Wallet().GetValue(ResourcesType::Coin), offer.Cost());
     EXPECT_EQ(Shared<Hero>().GetHeroStats(StatsType::Attack), attack + offer.Value());
+}
+
+TEST_F(Menu, TheUpgradeDotShowsWhileAReachedRowHasSomethingAffordable) {
+    BasePage& page = Show([](SceneObject& parent) { return &BuildUpgradePage(theme::Group(parent)); });
+    const int price = UpgradeOffer{0, StatsType::Defense}.Cost();
+    struct Case {
+        int level, coins;
+        std::uint8_t bought;
+        bool hasDot;
+    };
+    for (const auto [level, coins, bought, hasDot] :
+         {Case{1, price, 3, true}, Case{1, price - 1, 3, false}, Case{1, 99999, 7, false},
+          Case{2, 99999, 7, true}, Case{99, 0, 0, false}}) {
+        Shared<RPGUserInfo>().Load(ExpAt(level, 0.5f));
+        Wallet().values[ResourcesType::Coin] = coins;
+        Progress().UpgradeData = {bought};
+        page.Preset();
+        EXPECT_EQ(Shared<DotNotificationManager>().GetData(DotNotificationType::Upgrades).has_value(), hasDot)
+            << level << " " << coins;
+    }
 }
 
 TEST_F(Menu, TheLevelChangesHalfWayThroughItsPopAndCountsOnceTheBarHasSettled) {

@@ -1,17 +1,13 @@
 #include "engine/ui/Canvas.h"
 #include "flow/GameCommand.h"
-#include "flow/RoutemarkRuntimeController.h"
-#include "menu/Menu.h"
 #include "menu/chest/PopupGachaView.h"
 #include "menu/daily/DailyRewards.h"
 #include "menu/daily/PopupDailyRewardView.h"
 #include "menu/shop/ShopButton.h"
 #include "menu/shop/ShopChestButton.h"
 #include "model/dots/DotNotificationManager.h"
-#include "support/ModelTest.h"
-#include "toolkit/audio/AudioManager.h"
-#include "widgets/Widgets.h"
 #include "widgets/theme/Theme.h"
+#include "menu/ScreensTest.h"
 
 namespace mm {
 namespace {
@@ -19,26 +15,7 @@ namespace {
 using enum GearRarity;
 using testing::Each, testing::ElementsAre, testing::HasSubstr;
 
-struct RewardScreens : ModelTest {
-    RewardScreens() {
-        LoadGame();
-        AddAudioManager(NewObject());
-        RegisterElements(Shared<AssetStore>());
-        RegisterWidgets(Shared<AssetStore>());
-        RegisterMenu(Shared<AssetStore>());
-        Instantiate(NewObject(), "Flow", [](SceneObject& root) {
-            auto& controller = root.Add<RoutemarkRuntimeController>();
-            controller.elementContainer = controller.uiElementContainer = root;
-        });
-    }
-
-    template <class View>
-    View& Await() {
-        EXPECT_TRUE(RunUntil([] { return Shared<World>().FindLive<View>() != nullptr; }, 1));
-        RunFrames(2);
-        return *Ref<View>(Shared<World>().FindLive<View>());
-    }
-};
+using RewardScreens = ScreensTest;
 
 TEST_F(RewardScreens, AClaimIsOnTheDiskWithItsRewardAndASecondTapClaimsNothing) {
     GameCommand::Add<PopupDailyRewardElement>().Build();

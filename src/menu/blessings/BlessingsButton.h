@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "model/save/RPGData.h"
 #include "toolkit/widgets/ExButton.h"
+#include "widgets/theme/Piece.h"
 
 namespace mm {
 
@@ -28,5 +29,7 @@ private:
     // When the first of the active blessings runs out.
     std::optional<DateTime> nextExpiry;
 };
+
+theme::Piece<BlessingsButton> AddBlessingsButton(SceneObject& parent);
 
 }  // namespace mm

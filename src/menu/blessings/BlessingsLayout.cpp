@@ -1,5 +1,3 @@
-#include "menu/blessings/BlessingsLayout.h"
-
 #include <fmt/core.h>
 
 #include "engine/particles/UIParticle.h"
@@ -9,6 +7,7 @@
 #include "toolkit/audio/AudioCue.h"
 #include "widgets/theme/Ornaments.h"
 #include "widgets/theme/Views.h"
+#include "menu/blessings/BlessingsButton.h"
 
 namespace mm {
 namespace {
@@ -32,7 +31,7 @@ constexpr vec2 kPopupSize{922.74f, 609.63f};
 
 PopupBlessingsButton& AddCard(SceneObject& parent, BlessingData::Kind kind) {
     const BlessingLook& look = kLooks[kind];
-    auto card = theme::Panel(parent, look.card).Size(272, 410);
+    auto card = theme::Panel(parent, look.card).Size(272, 400);
     auto& button = card.Add<PopupBlessingsButton>();
     button.blessingIndex = kind;
 
@@ -42,11 +41,10 @@ PopupBlessingsButton& AddCard(SceneObject& parent, BlessingData::Kind kind) {
     theme::Rays(active, 300, kWhite).Pin(at::Top, 0, -124);
     button.timeText = theme::Pill(active, "icons/clock", "").At(at::Bottom, 8, 44).Size(216, 76);
 
-    auto picture = theme::Icon(card, look.picture, 200).Pin(at::Top, 0, -120);
-    theme::Text(card, look.effect, {48}).Pin(at::Top, 0, -244);
+    auto picture = theme::Icon(card, look.picture, 190).Pin(at::Top, 0, -114);
+    theme::Text(card, look.effect, {48}).Pin(at::Top, 0, -232);
     button.adsButton = theme::Button(card, look.control, "<sprite=1> Free", theme::AdOffer)
-                           .At(at::Bottom, 0, 18)
-                           .Size(236, 114)
+                           .At(at::Bottom, 0, 22).Size(228, theme::kTouchSize)
                            .OnClick(button, &PopupBlessingsButton::OnClickAds);
 
     UIParticle& burst = AddUiEffect(theme::Group(picture, "Burst"), "menu/burst");
@@ -76,9 +74,8 @@ void BuildPopupBlessings(SceneObject& root) {
     auto panel =
         theme::Popup(view, "Blessings", kPopupSize).OnClose(*view, &PopupBlessingsView::ReleaseCanvas);
     theme::Text(panel, fmt::format("Doubled in battle for {} minutes", PopupBlessingsButton::kMinutes),
-                {40, theme::kCream, false})
-        .Pin(at::Top, 0, -108);
-    auto cards = theme::Row(panel, 16).At(at::Bottom, 0, 44);
+                theme::kNote).Pin(at::Top, 0, -124);
+    auto cards = theme::Row(panel, 16).At(at::Bottom, 0, 42);
     for (const auto kind : {BlessingData::kCoins, BlessingData::kAttack, BlessingData::kHP})
         view->buttons[kind] = AddCard(cards, kind);
     theme::PopIn(*view, panel.Node());

@@ -47,4 +47,6 @@ private:
     Ref<SceneObject> buttonObject;
 };
 
+void BuildPopupBlessings(SceneObject& root);
+
 }  // namespace mm

@@ -22,6 +22,8 @@ void AddGearFace(SceneObject& parent, GearItem& item) {
 theme::Piece<GearItem> AddGearItem(SceneObject& parent, float size) {
     auto& item = theme::Group(parent, "Gear").Size(size).Add<GearItem>();
     AddGearFace(item.Node(), item);
+    // The rim grows with the cell, though not as fast.
+    item.backgroundImage->spriteScale = std::sqrt(size / kGearCellSize);
     return item;
 }
 

@@ -46,9 +46,7 @@ ItemGachaView& BuildPiece(SceneObject& root) {
     theme::Rays(glow, 2.6f * kPieceSize, kWhite).Alpha(0.6f);
     item.effectImage = glow;
 
-    item.backgroundImage = theme::Picker(container, theme::RarityCells()).Fill();
-    item.backgroundImage->spriteScale = 1.4f;
-    item.icon = theme::Picture(container, {}).Fill(34);
+    item.picture = AddGearItem(container, kPieceSize);
     item.legendaryParticle = AddEffect(container, "menu/glints", 0);
     item.divineParticle = AddEffect(container, "ui/twinkle", 0);
     item.nameText = theme::Text(container, "", {48}).Pin(at::Bottom, 0, -44).Size(340, 64);

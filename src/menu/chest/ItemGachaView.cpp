@@ -6,13 +6,11 @@
 
 namespace mm {
 
-void ItemGachaView::Load(const Gear& gear, GearRarity rarity) {
-    gearRarity = rarity;
-    icon->sprite = gear.icon;
-    backgroundImage->SetFrame(rarity);
-    nameText->SetText(gear.gearName);
-    rarityText->SetText(EnumName(rarity));
-    rarityText->color = theme::RarityTextColor(rarity);
+void ItemGachaView::Load(const GearInfo& piece) {
+    picture->Load(piece);
+    nameText->SetText(piece.data->gearName);
+    rarityText->SetText(EnumName(piece.rarity));
+    rarityText->color = theme::RarityTextColor(piece.rarity);
 }
 
 void ItemGachaView::ShowItemFrom(vec3 position, bool immediately) {
@@ -36,6 +34,7 @@ void ItemGachaView::ShowItemFrom(vec3 position, bool immediately) {
 
 Task<> ItemGachaView::PlayEffect() {
     co_await NextFrame();
+    const GearRarity gearRarity = picture->Info().value().rarity;
     effectImage->Node().SetActive(!IsNormalReward(gearRarity));
     effectImage->SetFrame(SpecialFrame(gearRarity));
     for (const auto& [particle, rarity] : {std::pair{legendaryParticle, GearRarity::Legendary},

@@ -3,8 +3,8 @@
 #include "engine/particles/UIParticle.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Label.h"
-#include "model/gear/Gear.h"
 #include "toolkit/widgets/ExImage.h"
+#include "menu/cells/GearItem.h"
 
 namespace mm {
 
@@ -20,25 +20,25 @@ constexpr int SpecialFrame(GearRarity rarity) {
 // One piece of gear out of a chest.
 class ItemGachaView final : public Component {
 public:
-    Ref<Image> icon;
+    Ref<GearItem> picture;
     // What moves and scales.
     Ref<SceneObject> container;
-    Ref<ExPickerImage> backgroundImage;
+    
     Ref<ExPickerImage> effectImage;
     Ref<UIParticle> legendaryParticle;
     Ref<UIParticle> divineParticle;
-    // Under the piece once it stands in its place.
+    // Under and over the piece once it stands in its place.
     Ref<Label> nameText;
     Ref<Label> rarityText;
 
-    void Load(const Gear& gear, GearRarity rarity);
+    void Load(const GearInfo& piece);
     // Pops the piece up at that place in the world, or immediately stands it in its own.
     void ShowItemFrom(vec3 position, bool immediately);
 
 private:
     Task<> PlayEffect();
 
-    GearRarity gearRarity = GearRarity::Common;
+    
 };
 
 }  // namespace mm

@@ -48,7 +48,7 @@ void PopupGachaView::SetUpItems() {
     for (size_t piece = 0; piece < activeData.gear.size(); ++piece) {
         ItemGachaView& item = itemPrefab(itemContainer->AddChild("Piece", false));
         item.Rect().SetAnchoredPosition({(static_cast<float>(piece) - middle) * itemSpacing, 0});
-        item.Load(*activeData.gear[piece], activeData.rarities.at(piece));
+        item.Load({activeData.gear[piece], activeData.rarities.at(piece)});
         activeItems.emplace_back(item);
     }
 }

@@ -14,9 +14,9 @@ namespace {
 
 using View = PopupDailyRewardView;
 
-constexpr vec2 kPopupSize{980, 1400};
-constexpr vec2 kPageSize{944, 1060};
-constexpr vec2 kCellSize{284, 328};
+constexpr vec2 kPopupSize{960, 1400};
+constexpr vec2 kPageSize{928, 1060};
+constexpr vec2 kCellSize{280, 328};
 constexpr float kCellGap = 20;
 // The last day of a page has a row to itself.
 constexpr vec2 kPrizeCellSize{3 * kCellSize.x + 2 * kCellGap, 324};
@@ -67,7 +67,7 @@ void AddPrize(SceneObject& cell, int dayIndex) {
     theme::Icon(left, isHero ? "heroes/lumberjack" : "icons/trophy", isHero ? 240 : 210);
     theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kCream})
         .At(isHero ? 10 : -72, -24);
-    AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 6), GiftsOf(dayIndex), 164, 16);
+    AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 14), GiftsOf(dayIndex), 164, 16);
 }
 
 PopupDailyItem& AddDay(SceneObject& page, int dayIndex, vec2 position, bool isPrize) {
@@ -103,8 +103,7 @@ PopupDailyItem& AddDay(SceneObject& page, int dayIndex, vec2 position, bool isPr
 
     auto band = theme::Picture(cell, "ui/pill").At(at::Top, 0, -16).Size(220, kBandHeight);
     theme::Text(band, fmt::format("Day {}", dayIndex + 1));
-    auto claim = theme::Picture(band, theme::FaceOf(theme::Go)).Size(232, 92).At(0, 2);
-    theme::Text(claim, "Claim", {48}).At(0, 7);
+    auto claim = theme::Tag(band, "Claim", {232, 92}).At(0, 2);
     theme::Breathe(claim, 0.07f, 0.5f);
     item.activeFont = claim;
     return item;

@@ -21,7 +21,6 @@ private:
     std::vector<Ref<CardModifier>> listed;
 };
 
-// The content of PopupHeroDeckElement.
 void BuildPopupHeroDeck(SceneObject& root);
 
 }  // namespace mm

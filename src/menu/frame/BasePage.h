@@ -15,6 +15,8 @@ enum MenuPage { kShopPage, kInventoryPage, kHomePage, kHeroPage, kUpgradePage, k
 class BasePage : public Component {
 public:
     static constexpr float kSlideSeconds = 0.25f;
+    // That of a phone. On a wider screen the contents keep to it, in the middle.
+    static constexpr float kWidth = 1080;
 
     GradientColors gradient;
     // Which picture the background shows. A negative value shows the chapter map instead.

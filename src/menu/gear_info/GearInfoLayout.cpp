@@ -65,11 +65,12 @@ void AddActions(SceneObject& panel, PopupGearInfoView& view) {
     constexpr vec2 kSize{420, 150};
     // Light, for the red of what is short.
     auto costs = theme::Picture(panel, "ui/panel_cream").Size(kInnerWidth, 104).At(0, -436);
-    const auto addCost = [&](float x) {
-        return theme::Text(costs, "", theme::kOnCream).FontSize(48).Size(380, 70).At(x, 4);
+    theme::Text(costs, "To upgrade", theme::kOnCream).Tint(theme::kPanelLight).At(at::Left, 36, 4);
+    const auto addCost = [&](float x, float width) {
+        return theme::Text(costs, "", theme::kOnCream).FontSize(48).Size(width, 70).At(x, 4);
     };
-    view.coinCost = addCost(-kColumnX);
-    view.designCost = addCost(kColumnX).Icons(theme::InlineIcons::Designs);
+    view.coinCost = addCost(0, 350);
+    view.designCost = addCost(300, 220).Icons(theme::InlineIcons::Designs);
 
     auto equip = theme::Button(panel, "Equip", "Equip").Size(kSize.x, kSize.y).At(-kColumnX, -584);
     view.equipButton = equip.OnClick(view, &PopupGearInfoView::OnClickEquipOrUnEquip);
@@ -96,7 +97,7 @@ GearUpgradeAnimation& AddMainStat(SceneObject& panel, PopupGearInfoView& view) {
     auto pill = theme::Pill(stat, {}, "").Size(320, 88).At(-kRest.x, 0).FontSize(56).Tint(theme::kGo);
     pill->Rect().SetOffsetMin({70, 0});
     animation.valueAddText = pill;
-    const std::vector<Sprite> byStat{"icons/hp", "icons/attack", "icons/defense"};
+    const std::vector<Sprite> byStat(theme::kStatIcons.begin(), theme::kStatIcons.end());
     view.pickerImage =
         theme::Picker(pill, std::make_shared<PickerSpriteSource>(byStat)).Size(104).Pin(at::Left, 30, 0);
     animation.onCompleted.Subscribe(view, &PopupGearInfoView::OnUpgradeShown);

@@ -14,9 +14,7 @@ namespace {
 
 constexpr int kCoinSprite = 5;
 
-PlayerResources& Wallet() {
-    return Shared<PlayerData>().GetPlayerResources();
-}
+
 
 std::string CostText(int sprite, int owned, int needed) {
     return fmt::format("<sprite={0}> {1}{2}</color>/{3}", sprite, owned < needed ? "<color=#FF0000>" : "",
@@ -53,12 +51,13 @@ void PopupGearInfoView::OnClickEquipOrUnEquip() {
 void PopupGearInfoView::OnClickUpdate() {
     PlayerGear& gear = Shared<PlayerGear>();
     const PlayerGear::UpgradeCost cost = gear.GetUpgradeInfo(Piece().type);
-    if (Wallet().GetValue(ResourcesType::Coin) < cost.coinNeed)
+    PlayerResources& wallet = Shared<PlayerData>().GetPlayerResources();
+    if (wallet.GetValue(ResourcesType::Coin) < cost.coinNeed)
         return ToastManager::Dynamic("Not Enough Coin", AudioType::NotEnough);
     if (cost.designAmount < cost.designNeed)
         return ToastManager::Dynamic("Not Enough Design", AudioType::NotEnough);
 
-    Wallet().DecreaseResources(ResourcesType::Coin, cost.coinNeed, "Upgrade");
+    wallet.DecreaseResources(ResourcesType::Coin, cost.coinNeed, "Upgrade");
     gear.UpgradeLevel(Piece().type, cost.designNeed);
     UpdateUpgradeView();
     upgradeAnimation->OpenAnimationUpgrade(Piece().MultiplierAt(SlotLevel()));
@@ -99,7 +98,7 @@ void PopupGearInfoView::SetUpProperties() {
 
 void PopupGearInfoView::UpdateUpgradeView() {
     const PlayerGear::UpgradeCost cost = Shared<PlayerGear>().GetUpgradeInfo(Piece().type);
-    const int coins = Wallet().GetValue(ResourcesType::Coin);
+    const int coins = Shared<PlayerData>().GetPlayerResources().GetValue(ResourcesType::Coin);
     coinCost->SetText(CostText(kCoinSprite, coins, cost.coinNeed));
     designCost->SetText(CostText(static_cast<int>(Piece().type), cost.designAmount, cost.designNeed));
     upgradeButton->SetInteractable(coins >= cost.coinNeed && cost.designAmount >= cost.designNeed);
@@ -116,14 +115,10 @@ void PopupGearInfoView::ShowTutorial() {
         if (hero) hero->SetModelShown(true);
         OnClickEquipOrUnEquip();
     };
-    const vec2 size = equipButton->Rect().Size() - 12.0f;
-    TutorialBuilder::RectangleFocus(equipButton->Rect())
-        .SetSprite(equipButton->Node().FindInChildren<Image>()->sprite)
-        .ClickSize(size.x, size.y)
-        .FocusSize(size.x, size.y)
+    TutorialBuilder::ButtonFocus(*equipButton, 12)
         .SetClickOffset(97.72f, 0)
         .OnClick(Bind(*this, equip))
-        .SetDelay(0.25f)
+        .SetDelay(TutorialBuilder::kShortDelay)
         .Build();
 }
 

@@ -55,7 +55,6 @@ private:
     bool isEquipped = false;
 };
 
-// The content of PopupGearInfoElement.
 void BuildPopupGearInfo(SceneObject& root);
 
 }  // namespace mm

@@ -4,11 +4,13 @@
 #include "widgets/dots/Dot.h"
 #include "widgets/particles/ParticleSystemColorFrame.h"
 #include "widgets/theme/Theme.h"
+#include "menu/cells/PageParts.h"
+#include "menu/home/SideButton.h"
 
 namespace mm {
 namespace {
 
-constexpr float kPageWidth = 1080;
+
 constexpr vec2 kCellSize{304, 296};
 // Room for a row of cells with one of them unfolded.
 constexpr float kRosterHeight = 530;
@@ -39,10 +41,8 @@ HeroPageItem& BuildHeroItem(SceneObject& root) {
     item.pieceAmount = theme::Text(bar, "", {34}).Fill({44, 0, 8, 0});
     item.pieceImage = theme::Picture(bar, {}).Size(78).Pin(at::Left, 22, 4);
 
-    auto inUse = theme::Picture(card, "ui/card_badge_uncommon").Width(170).Pin(at::Top, 0, -2);
-    theme::Text(inUse, "In use", theme::kSmall).At(0, 2);
-    item.equipView = inUse;
-    item.dotNotification = AddDotGraphic(theme::Group(card).Size(52).Pin(at::TopRight, -12, -12));
+    item.equipView = theme::Tag(card, "In use", kWornTagSize).Pin(at::Top, 0, -2);
+    item.dotNotification = AddDotGraphic(card);
     return item;
 }
 
@@ -56,7 +56,7 @@ void AddRoster(SceneObject& root, HeroPage& page) {
     grid.padding = {0, 40, 0, 160};
     page.heroLayout = grid;
     page.heroItem = BuildHeroItem;
-    page.loadingView = theme::Text(tray, "Loading...", theme::kNote).Hidden();
+    page.loadingView = AddLoadingNote(tray);
 }
 
 void AddStars(SceneObject& panel, HeroPageInfo& info) {
@@ -86,23 +86,20 @@ void AddUpgradeButton(SceneObject& parent, HeroPage& page, HeroPageInfo& info) {
     auto button = theme::Button(parent, "UpgradeHero", "Upgrade", theme::Gold).Size(300, 160);
     info.upgradeButton = button.OnClick(page, &HeroPage::OnClickUpgrade);
     info.upgradeText = button.Caption();
-    info.dotNotification = AddDotGraphic(theme::Group(button.Face()).Size(52).Pin(at::TopRight, -10, -10));
+    info.dotNotification = AddDotGraphic(button.Face());
     page.unlockCue = AudioCue("reward");
 }
 
 HeroPageInfo& AddInfo(SceneObject& root, HeroPage& page) {
     auto panel = theme::Group(root, "Info").Fill({0, 0, 0, kRosterHeight + 16});
-    panel->SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({kPageWidth, panel->SizeDelta().y});
+    panel->SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({BasePage::kWidth, panel->SizeDelta().y});
     auto& info = panel.Add<HeroPageInfo>();
 
     auto stage = theme::Group(panel, "Stage").Fill({0, 170, 0, kWeaponHeight + 12});
     info.heroGraphic = AddHeroPreview(stage).Fill({140, 0});
     auto stats = theme::Column(stage, 26).At(at::Right, -theme::kGap, 0);
-    info.baseInfo = {theme::Pill(stats, "icons/hp", "").Width(200),
-                     theme::Pill(stats, "icons/attack", "").Width(200),
-                     theme::Pill(stats, "icons/defense", "").Width(200)};
-    auto deck = theme::IconButton(stage, "Deck", "icons/deck").Size(160).At(at::Left, 40, 0);
-    theme::Text(deck.OnClick(info, &HeroPageInfo::OnClickDeck).Face(), "Deck").Pin(at::Bottom, 0, 2);
+    info.baseInfo = AddStatPills(stats, 200);
+    AddSideButton(stage, "Deck", "icons/deck", "Deck").At(at::Left, 40, 0).OnClick(info, &HeroPageInfo::OnClickDeck);
 
     auto foot = theme::Row(panel, 16).Dock(at::Bottom, kWeaponHeight, {theme::kGap, 0});
     AddWeapon(foot, info);

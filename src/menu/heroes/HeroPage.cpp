@@ -20,11 +20,18 @@ void HeroPage::SetActive(bool isOpen) {
     }
 }
 
+void HeroPage::OnReFocus() {
+    // A locked hero's button leads to the daily reward, which may have given the pieces meanwhile.
+    heroPageInfo->LoadInfo(heroPageInfo->ShownHero());
+    for (const auto& [id, item] : heroItems)
+        item->Refresh();
+}
+
 bool HeroPage::ShowTutorialIfNeed() {
     MainMenuToolbar* toolbar = MainMenuToolbar::Find();
     if (!toolbar || MainMenuToolbar::IsLocked(kHeroPage)) return false;
     if (std::exchange(Shared<PlayerData>().Value().isShowTutorialHero, true)) return false;
-    toolbar->FocusTab(kHeroPage).SetDelay(0.25f).SetTextContent("Hero tab is opened, check it out!").Build();
+    toolbar->FocusTab(kHeroPage).SetDelay(TutorialBuilder::kShortDelay).SetTextContent("Hero tab is opened, check it out!").Build();
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     AudioCue unlockCue;
 
     void SetActive(bool isOpen) override;
+    void OnReFocus() override;
     bool ShowTutorialIfNeed() override;
 
     void LoadInfo(HeroInfo& hero, bool isUse) override;

@@ -43,10 +43,8 @@ void HeroInInventory::SetUpCurrentGear() {
 }
 
 void HeroInInventory::UpdateStats() {
-    const Hero& hero = Shared<Hero>();
-    IntegerText::SetText(*attackValue, hero.GetHeroStats(StatsType::Attack));
-    IntegerText::SetText(*heartValue, hero.GetHeroStats(StatsType::HP));
-    IntegerText::SetText(*defenseValue, hero.GetHeroStats(StatsType::Defense));
+    for (int stat = 0; const auto& label : statValues)
+        IntegerText::SetText(*label, Shared<Hero>().GetHeroStats(static_cast<StatsType>(stat++)));
 }
 
 void HeroInInventory::UpdateEffect() {

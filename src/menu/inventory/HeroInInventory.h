@@ -15,7 +15,8 @@ public:
     Ref<HeroUIGraphic> heroGraphic;
     // By gear type.
     std::array<Ref<InventoryItemSlot>, kGearCount> heroEquipmentSlots;
-    Ref<Label> attackValue, heartValue, defenseValue;
+    // HP, Attack, Defense.
+    std::array<Ref<Label>, 3> statValues;
     // The set bonus.
     Ref<Image> iconEffect;
     Ref<Label> textEffect;

@@ -18,15 +18,11 @@ void InventoryItemSlot::InternalLoad(const std::optional<GearInfo>& item) {
 }
 
 void InventoryItemSlot::ShowTutorial() {
-    const vec2 size = buttonBackground->Rect().Size() - 12.0f;
-    TutorialBuilder::RectangleFocus(buttonBackground->Rect())
-        .SetSprite(backgroundImage->sprite)
-        .ClickSize(size.x, size.y)
-        .FocusSize(size.x, size.y)
+    TutorialBuilder::ButtonFocus(*buttonBackground, 12)
         .OnClick(Bind(*this, &InventoryItemSlot::OnClick))
         .SetTextContent("Gears help you get stronger.")
         .CloseOnFinish(false)
-        .SetDelay(BasePage::kSlideSeconds)
+        .SetDelay(TutorialBuilder::kShortDelay)
         .Build();
 }
 

@@ -1,16 +1,15 @@
-#include "menu/inventory/InventoryLayout.h"
-
 #include "engine/core/Enum.h"
 #include "menu/inventory/GearInInventory.h"
 #include "menu/inventory/HeroInInventory.h"
 #include "menu/inventory/InventoryPage.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/theme/Theme.h"
+#include "menu/cells/PageParts.h"
 
 namespace mm {
 namespace {
 
-constexpr float kPageWidth = 1080;
+
 // The hero takes this much of the page's height, and this share of it besides.
 constexpr float kHeroHeight = 346, kHeroShare = 0.3f;
 // Below the hero: the stats, and the set bonus beside the merge button.
@@ -56,7 +55,7 @@ void AddEquipEffects(SceneObject& stage, HeroInInventory& hero) {
 
 HeroInInventory& AddHero(SceneObject& page) {
     auto panel = theme::Group(page, "Hero").Dock(at::Top, kHeroHeight);
-    panel->SetAnchors({0.5f, 1 - kHeroShare}, {0.5f, 1}).SetSizeDelta({kPageWidth, kHeroHeight});
+    panel->SetAnchors({0.5f, 1 - kHeroShare}, {0.5f, 1}).SetSizeDelta({BasePage::kWidth, kHeroHeight});
     auto& hero = panel.Add<HeroInInventory>();
 
     auto stage = theme::Group(panel, "Stage").Fill({0, 0, 0, kHeroFoot});
@@ -64,9 +63,7 @@ HeroInInventory& AddHero(SceneObject& page) {
     AddEquipment(stage, hero);
 
     auto stats = theme::Row(panel, 44).At(at::Bottom, 10, 144);
-    hero.attackValue = theme::Pill(stats, "icons/attack", "").Width(300);
-    hero.heartValue = theme::Pill(stats, "icons/hp", "").Width(300);
-    hero.defenseValue = theme::Pill(stats, "icons/defense", "").Width(300);
+    hero.statValues = AddStatPills(stats, 300);
 
     auto bonus = theme::Pill(panel, "gear/no_set", "").Size(620, 76).At(at::BottomLeft, 56, 28).FontSize(38);
     hero.textEffect = bonus;
@@ -78,11 +75,11 @@ HeroInInventory& AddHero(SceneObject& page) {
 
 // A heading over a line of cells, which is what it gives.
 SceneObject& AddShelf(SceneObject& row, Sprite icon, Ref<Label>& heading) {
-    theme::Place(row).Size(1040, 256);
+    theme::Place(row).Size(1040, 268);
     theme::Picture(row, "ui/round_rect").Fill().Tint(theme::kPanelLight).Alpha(0.55f);
     theme::Icon(row, icon, 68).At(at::TopLeft, 18, -6);
     heading = theme::Text(row, "").At(at::TopLeft, 96, -12);
-    return theme::Group(row, "Cells").Pin(at::Bottom, 0, 102);
+    return theme::Group(row, "Cells").Pin(at::Bottom, 0, 112);
 }
 
 InventorySet& AddSet(SceneObject& list, const GearSet& set) {
@@ -97,6 +94,7 @@ InventoryDesignItem& AddDesignItem(SceneObject& cells, int column) {
     auto cell = theme::Group(cells, "DesignCell").Size(kGearCellSize).At(InventorySet::ColumnX(column), 0);
     auto& item = cell.Add<InventoryDesignItem>();
     item.noneView = theme::Picture(cell, "ui/cell_empty").Fill();
+    theme::Icon(*item.noneView, "icons/design_random", 96).Tint(theme::kDimmed).Alpha(0.3f);
     auto button = theme::Touch(cell, "Design", "ui/cell_common").Fill().Hidden();
     item.hasDesignView = button.OnClick(item, &InventoryDesignItem::OnClick);
     item.icon = theme::Picker(button, theme::DesignIcons()).Size(116).At(0, 6);
@@ -120,12 +118,8 @@ GearInInventory& AddOwnedGear(SceneObject& tray) {
     for (const auto& set : Shared<GearSets>().all)
         owned.sets.push_back(AddSet(list, *set));
     owned.inventoryDesign = AddDesigns(list);
-    for (auto& tag : owned.equippedObjects) {
-        auto badge = theme::Picture(tray, "ui/button_go").Size(152, 50).Hidden();
-        badge->spriteScale = 0.5f;
-        theme::Text(badge, "Equipped", {30}).At(0, 4);
-        tag = badge;
-    }
+    for (auto& tag : owned.equippedObjects)
+        tag = theme::Tag(tray, "Equipped", kWornTagSize).Hidden();
     return owned;
 }
 
@@ -137,7 +131,7 @@ BasePage& BuildInventoryPage(SceneObject& root) {
     auto tray = theme::Tray(root).Fill({0, kHeroHeight, 0, 0});
     tray->SetAnchorMax({1, 1 - kHeroShare});
     page.gearInInventory = AddOwnedGear(tray);
-    page.loadingView = theme::Text(tray, "Loading...", theme::kNote).Hidden();
+    page.loadingView = AddLoadingNote(tray);
 
     page.heroInfo = AddHero(root);
     auto merge = theme::Button(page.heroInfo->Node(), "Merge", "Merge", theme::Gold).Size(340, 112);

@@ -43,7 +43,7 @@ bool InventoryPage::ShowTutorialIfNeed() {
     if (!toolbar || !Shared<PlayerGear>().NeedShowTutorial()) return false;
     InventoryTutorial() = true;
     toolbar->FocusTab(kShopPage)
-        .SetDelay(kSlideSeconds)
+        .SetDelay(TutorialBuilder::kShortDelay)
         .SetTextContent("A free chest! What could be in it?")
         .CloseOnFinish(false)
         .Build();

@@ -42,4 +42,6 @@ private:
     std::map<int, Ref<Gear>> allGearInGame;
 };
 
+BasePage& BuildInventoryPage(SceneObject& root);
+
 }  // namespace mm

@@ -40,7 +40,6 @@ private:
     std::vector<Ref<MergeGearItemSlot>> cells;
 };
 
-// The content of MergeGearViewElement.
 void BuildMergeGear(SceneObject& root);
 
 }  // namespace mm

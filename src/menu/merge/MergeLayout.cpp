@@ -24,7 +24,7 @@ MergeGearItemSlot& BuildCell(SceneObject& root, MergeGearMachine& machine) {
     cell.picture = button.Add<GearItem>();
     AddGearFace(button, *cell.picture);
     cell.shield = theme::Picture(button, "ui/cell_empty").Fill().Alpha(0.72f).Hidden();
-    cell.notificationMerge = AddDotGraphic(theme::Group(button, "Mark").Size(44).Pin(at::TopRight, -16, -16));
+    cell.notificationMerge = AddDotGraphic(button, 44);
     return cell;
 }
 
@@ -116,6 +116,8 @@ SceneObject& AddFilter(SceneObject& parent, MergeGearView& view) {
 
 void AddGrid(SceneObject& parent, MergeGearView& view) {
     constexpr float kHintHeight = 76;
+    // Whole rows, of six or of eight.
+    constexpr int kEmptyPlaces = 48;
     auto tray = theme::Tray(parent).Fill({0, kTrayTop, 0, 0});
     theme::Text(tray, "Three alike fuse into one of a higher rarity", theme::kNote)
         .Dock(at::Bottom, kHintHeight);
@@ -124,9 +126,13 @@ void AddGrid(SceneObject& parent, MergeGearView& view) {
     grid.cellSize = vec2(kGearCellSize);
     grid.spacing = vec2(14);
     grid.padding = {theme::kGap, 20, theme::kGap, 20};
+    // Empty places behind the first rows keep a small collection from looking lost.
+    auto places = theme::Grid(area, 0, grid.cellSize, grid.spacing).Dock(at::Top, 0).Padding(grid.padding);
+    for (int place = 0; place < kEmptyPlaces; ++place)
+        theme::Picture(places, "ui/cell_empty").Alpha(0.45f);
     view.scrollView = area;
     view.gridLayout = grid;
-    view.emptyView = theme::Text(tray, "No gear to merge here yet.", {44, theme::kMuted, false}).Hidden();
+    view.emptyView = theme::Pill(tray, {}, "No gear to merge here yet.").Size(640, 96).Hidden();
 }
 
 }  // namespace

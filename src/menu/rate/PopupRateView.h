@@ -42,7 +42,6 @@ private:
     Task<> request, launch;
 };
 
-// The template of PopupRateElement.
 void BuildPopupRate(SceneObject& root);
 
 }  // namespace mm

@@ -20,7 +20,6 @@ private:
     double timeTap = 0;
 };
 
-// The template of PopupSettingElement.
 void BuildPopupSetting(SceneObject& root);
 
 }  // namespace mm

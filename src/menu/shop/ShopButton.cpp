@@ -22,6 +22,10 @@ void Grant(const EconomicContent& content) {
     Shared<EconomicEventChannel>().OpenPopupReward(kPlacement, RewardType::None, {content});
 }
 
+void Sell(const EconomicContent& content, int gems) {
+    if (PayGems(gems, kPlacement)) Grant(content);
+}
+
 }  // namespace
 
 std::string GemPriceText(int gems) {
@@ -47,7 +51,7 @@ void GemShopButton::OnCreate() {
 }
 
 void GemShopButton::OnClick_Event() {
-    if (PayGems(gemNeed, kPlacement)) Grant(contentReward);
+    Sell(contentReward, gemNeed);
 }
 
 void AdsShopButton::OnCreate() {
@@ -97,7 +101,7 @@ void GemAdsShopButton::SetPrice() {
 }
 
 void GemAdsShopButton::RewardByDefault() {
-    if (PayGems(gemNeed, kPlacement)) Grant(contentReward);
+    Sell(contentReward, gemNeed);
 }
 
 void IAPAdsShopButton::SetAmount() {

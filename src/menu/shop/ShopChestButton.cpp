@@ -4,7 +4,6 @@
 
 #include "flow/GameCommand.h"
 #include "flow/events/FlowObservable.h"
-#include "menu/shop/ShopButton.h"
 #include "model/Elements.h"
 #include "model/economy/GachaEventChannel.h"
 #include "model/save/UserData.h"
@@ -20,13 +19,10 @@ PlayerResources& Wallet() {
 
 }  // namespace
 
-void ShopChestButton::OnCreate() {
-    ExButton::OnCreate();
-    onClick.Subscribe(*this, &ShopChestButton::OnClick_Event);
-}
+
 
 void ShopChestButton::OnEnable() {
-    ExButton::OnEnable();
+    ShopButton::OnEnable();
     UpdateContent();
     // The entries beside it hand out keys.
     Listen(FlowObservable::Event<PopupRewardElement>().OnActive, *this, &ShopChestButton::UpdateContent);

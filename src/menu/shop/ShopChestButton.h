@@ -6,12 +6,12 @@
 #include "engine/ui/Label.h"
 #include "model/economy/GearGachaData.h"
 #include "model/economy/PlayerResources.h"
-#include "toolkit/widgets/ExButton.h"
+#include "menu/shop/ShopButton.h"
 
 namespace mm {
 
 // Opens a gear chest for one key or, without a key, for gems.
-class ShopChestButton : public ExButton {
+class ShopChestButton : public ShopButton {
 public:
     GachaChestType chestType = GachaChestType::Normal;
     ResourcesType keyType = ResourcesType::RareKey;
@@ -20,11 +20,11 @@ public:
     int gemNeed = 0;
     Ref<Label> priceText;
 
-    void OnClick_Event();
+    void OnClick_Event() final;
     virtual void UpdateContent();
 
 private:
-    void OnCreate() override;
+    
     void OnEnable() override;
     // Gives back what was paid if the roll fails.
     Task<> Gacha(ResourcesType paidIn, int paid);

@@ -73,18 +73,10 @@ constexpr std::array<Shelf, 3> kShelves{{
 constexpr float kShelfWidth = 1032;
 constexpr vec2 kChestCard{504, 700};
 constexpr vec2 kOfferCard{328, 470};
+constexpr float kPriceHeight = 120;
 constexpr float kAwningHeight = 140;
 
-// Looks like a button, but the whole card takes the tap.
-struct PriceTag {
-    Ref<Image> plate;
-    Ref<Label> text;
-};
 
-PriceTag AddPriceTag(SceneObject& card, float y, float width, theme::ButtonStyle style, float fontSize) {
-    auto plate = theme::Picture(card, theme::FaceOf(style)).At(0, y).Size(width, 120);
-    return {plate, theme::Text(plate, "", {fontSize}).Fill({18, 6, 18, 20})};
-}
 
 void AddHeading(SceneObject& list, std::string_view title) {
     auto heading = theme::Row(list, 28).Size(kShelfWidth, 96).Padding({12, 16, 12, 0});
@@ -112,7 +104,7 @@ std::pair<Button&, Label&> AddChest(SceneObject& row, const ChestPlan& plan) {
 
     auto strip = theme::Panel(card, "ui/pill").Blocking(false).At(0, -152).Size(448, 66);
     Label& line = *theme::Text(strip, plan.holds, {34}).Fill({20, 0});
-    card->priceText = AddPriceTag(card, ShopPage::kChestPriceY, 340, theme::Gold, 56).text;
+    card->priceText = theme::Tag(card, "", {340, kPriceHeight}, theme::Gold).At(0, ShopPage::kChestPriceY);
     return {*card, line};
 }
 
@@ -128,9 +120,9 @@ std::pair<Button&, Image&> AddCard(SceneObject& row, const Shelf& shelf, const O
     theme::Icon(window, picture, 168).At(0, 14);
     card->amountText = theme::Text(window, "", {56}).Pin(at::Bottom, 0, 38);
 
-    const PriceTag tag = AddPriceTag(card, -148, 288, kOffersAd ? theme::AdOffer : theme::Gold, 46);
-    card->priceText = tag.text;
-    return {*card, *tag.plate};
+    const theme::Piece<Label> price = theme::Tag(card, "", {288, kPriceHeight}, kOffersAd ? theme::AdOffer : theme::Gold);
+    card->priceText = price.At(0, -148).FontSize(46);
+    return {*card, price.Node().Get<Image>()};
 }
 
 void SetQuota(AdsShopButton& button, const StoreConfig& entry, Image& plate, Sprite usedUpPlate) {

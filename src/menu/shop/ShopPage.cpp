@@ -35,10 +35,7 @@ void ShopPage::ShowFirstOpenTutorial() {
     scroll->SetNormalizedPosition(1);
     Listen(FlowObservable::Event<PopupGachaElement>().OnRelease, *this, &ShopPage::OnGachaRelease);
 
-    const vec2 focus = buttonNormalChest->Rect().Size() - 5.0f;
-    TutorialBuilder::RectangleFocus(buttonNormalChest->Rect())
-        .SetSprite(buttonNormalChest->targetGraphic->Node().Get<Image>().sprite)
-        .FocusSize(focus.x, focus.y)
+    TutorialBuilder::ButtonFocus(*buttonNormalChest, 5)
         .ClickSize(235, 110)
         .PosHandGraphic(80, 0)
         .SetClickOffset(0, kChestPriceY)

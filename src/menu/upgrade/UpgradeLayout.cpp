@@ -1,5 +1,3 @@
-#include "menu/upgrade/UpgradeLayout.h"
-
 #include "menu/upgrade/UpgradePage.h"
 #include "widgets/theme/Ornaments.h"
 #include "widgets/theme/Theme.h"
@@ -10,15 +8,15 @@ namespace {
 struct StatLook {
     const char* control;
     const char* title;
-    const char* icon;
+    
     const char* collectedCell;
 };
 
 // As kUpgradeStats.
 constexpr std::array<StatLook, kUpgradeStats.size()> kLooks{{
-    {"UpgradeHP", "HP", "icons/hp", "ui/cell_divine"},
-    {"UpgradeAttack", "Attack", "icons/attack", "ui/cell_legendary"},
-    {"UpgradeDefence", "Defense", "icons/defense", "ui/cell_rare"},
+    {"UpgradeHP", "HP",  "ui/cell_divine"},
+    {"UpgradeAttack", "Attack",  "ui/cell_legendary"},
+    {"UpgradeDefence", "Defense",  "ui/cell_rare"},
 }};
 
 constexpr float kLadderWidth = 1040;
@@ -28,7 +26,8 @@ constexpr float kRailX = 88;
 constexpr vec2 kCellSize{256, 330};
 constexpr float kStatsHeight = 170;
 
-UpgradeAttributesGUI& AddCell(SceneObject& parent, const StatLook& look) {
+UpgradeAttributesGUI& AddCell(SceneObject& parent, size_t stat) {
+    const StatLook& look = kLooks[stat];
     auto root = theme::Group(parent, look.title).Size(kCellSize.x, kCellSize.y);
     auto& cell = root.Add<UpgradeAttributesGUI>();
     cell.background2Image = theme::Halo(root, theme::kGold);
@@ -36,7 +35,7 @@ UpgradeAttributesGUI& AddCell(SceneObject& parent, const StatLook& look) {
     cell.backgroundSprites = {"ui/panel_cream", look.collectedCell, "ui/cell_empty"};
 
     cell.background1Image = theme::Icon(root, "ui/glow", 220).Pin(at::Top, 0, -96).Tint(Rgb(0xffe9a8));
-    cell.iconImage = theme::Icon(root, look.icon, 128).Pin(at::Top, 0, -88);
+    cell.iconImage = theme::Icon(root, theme::kStatIcons[stat], 120).Pin(at::Top, 0, -80);
     cell.amountText = theme::Text(root, "", {56}).Pin(at::Top, 0, -168).Size(220, 70);
     cell.checkObject = theme::Icon(root, "icons/check", 92).Pin(at::Bottom, 0, 72);
     auto button = theme::Button(root, look.control, "0").Pin(at::Bottom, 0, 72).Size(224, theme::kTouchSize);
@@ -67,7 +66,7 @@ UpgradeElementGUI& BuildRow(SceneObject& root) {
 
     auto cells = theme::Row(row, 28).At(at::Right, -20, 0);
     for (size_t stat = 0; stat < kLooks.size(); ++stat)
-        element.attributes[stat] = AddCell(cells, kLooks[stat]);
+        element.attributes[stat] = AddCell(cells, stat);
     return element;
 }
 

@@ -50,7 +50,7 @@ bool UpgradePage::ShowTutorialIfNeed() {
     if (!toolbar) return false;
     toolbar->FocusTab(kUpgradePage)
         .HandScale(-1, 1, 1)
-        .SetDelay(0.25f)
+        .SetDelay(TutorialBuilder::kShortDelay)
         .SetTextContent("Your stats can be improved here.")
         .CloseOnFinish(false)
         .Build();
@@ -95,12 +95,7 @@ void UpgradePage::ShowPurchaseStep() {
     constexpr UpgradeOffer kFirstAttack{0, StatsType::Attack};
     // The step takes the only click there is, so its cell has to be in view.
     scrollRect->SetNormalizedPosition(0);
-    const ExButton& button = *CellOf(kFirstAttack).buttonActive;
-    const vec2 size = button.Rect().Size() - 5.0f;
-    TutorialBuilder::RectangleFocus(button.Rect())
-        .SetSprite(button.targetGraphic.As<Image>()->sprite)
-        .FocusSize(size.x, size.y)
-        .ClickSize(size.x, size.y)
+    TutorialBuilder::ButtonFocus(*CellOf(kFirstAttack).buttonActive, 5)
         .PosHandGraphic(50, 0)
         .SetDelay(0.3f)
         .SetTextContent("Spend some coins and you will be stronger.")

@@ -52,4 +52,6 @@ private:
     std::vector<Ref<SingleAttachMotion>> flyingLabels;
 };
 
+BasePage& BuildUpgradePage(SceneObject& page);
+
 }  // namespace mm

@@ -5,6 +5,13 @@
 #include "widgets/theme/Theme.h"
 
 namespace mm {
+namespace {
+
+DotGraphic& AddBadge(SceneObject& parent) {
+    return theme::Picture(parent, "ui/red_dot").Hidden().Fill().Add<DotGraphic>();
+}
+
+}  // namespace
 
 void Dot::OnEnable() {
     auto& dots = Shared<DotNotificationManager>();
@@ -28,14 +35,15 @@ void DotGraphic::OnDisable() {
     tween::Kill(*this);
 }
 
-theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent) {
-    return theme::Picture(parent, "ui/red_dot").Hidden().Fill().Add<DotGraphic>();
+theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent, float size) {
+    auto holder = theme::Group(parent, "Mark").Size(size).Pin(at::TopRight, -14, -14);
+    return AddBadge(holder);
 }
 
 theme::Piece<Dot> AddDot(SceneObject& parent, DotNotificationType type) {
     return Instantiate(parent, "Dot", [type](SceneObject& root) -> Dot& {
         theme::Place(root).Size(52).Floating().Pin(at::TopRight, -6, -6);
-        AddDotGraphic(root);
+        AddBadge(root);
         auto& dot = root.Add<Dot>();
         dot.type = type;
         return dot;

@@ -23,8 +23,8 @@ class DotGraphic final : public Component {
     void OnDisable() override;
 };
 
-// A hidden badge that fills `parent`, for its owner to show.
-theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent);
+// A hidden badge on the top right corner of `parent`, for its owner to show.
+theme::Piece<DotGraphic> AddDotGraphic(SceneObject& parent, float size = 52);
 // A red dot on the top right corner of `parent`. Pin it to move it.
 theme::Piece<Dot> AddDot(SceneObject& parent, DotNotificationType type);
 

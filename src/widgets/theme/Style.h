@@ -42,6 +42,8 @@ SharedPickerSource RarityCells();
 SharedPickerSource CardFrames();
 SharedPickerSource CardWindows();
 SharedPickerSource CardBadges();
+// HP, Attack, Defense.
+inline constexpr std::array kStatIcons{"icons/hp", "icons/attack", "icons/defense"};
 // By gear type.
 SharedPickerSource GearSlotIcons();
 SharedPickerSource DesignIcons();

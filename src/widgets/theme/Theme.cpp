@@ -195,6 +195,16 @@ Piece<Label> Pill(SceneObject& parent, Sprite icon, std::string_view text) {
     return {*label, pill, pill};
 }
 
+Piece<Label> Tag(SceneObject& parent, std::string_view text, vec2 size, ButtonStyle style) {
+    // The plate's rim and lip, and its words, shrink with it from this height down.
+    constexpr float kFullHeight = 100;
+    const float scale = std::min(size.y / kFullHeight, 1.0f);
+    auto plate = Picture(parent, FaceOf(style)).Named("Tag").Size(size.x, size.y);
+    plate->spriteScale = scale;
+    auto label = Text(plate, text, {kHeading.size * scale}).Fill({16 * scale, 4 * scale, 16 * scale, 18 * scale});
+    return {*label, plate, plate};
+}
+
 Piece<Label> Ribbon(SceneObject& parent, std::string_view text, Sprite sprite) {
     auto ribbon = Picture(parent, sprite).Named("Ribbon").Width(760);
     auto label = Text(ribbon, text, {64}).Fill({110, 0});

@@ -72,6 +72,8 @@ Piece<ExToggleImage> Toggle(SceneObject& parent, Sprite on, Sprite off);
 Piece<Label> Text(SceneObject& parent, std::string_view text, TextStyle style = kBody);
 // A dark capsule with an icon on its left end.
 Piece<Label> Pill(SceneObject& parent, Sprite icon, std::string_view text);
+// Words on a plate that looks like a button and takes no tap: a badge, or the price on a card.
+Piece<Label> Tag(SceneObject& parent, std::string_view text, vec2 size, ButtonStyle style = Go);
 // Also "ui/ribbon_blue" and "ui/ribbon_gold".
 Piece<Label> Ribbon(SceneObject& parent, std::string_view text, Sprite sprite = "ui/ribbon");
 Piece<Slider> Bar(SceneObject& parent, Color color = kGo);

@@ -70,6 +70,7 @@ void GameTutorialManager::SetUpHandFocus() {
     handRect->SetAnchor(GetPosFocus())
         .SetSizeDelta(focus.clickSize)
         .SetAnchoredPosition(activeData.targetOffset + focus.targetOffset);
+    litRect->SetSizeDelta(activeData.focusSize).SetAnchoredPosition(-focus.targetOffset);
     handGraphic->SetAnchoredPosition(focus.posGraphic).Node().SetLocalScale(focus.handScale);
 }
 

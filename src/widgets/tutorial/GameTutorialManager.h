@@ -25,6 +25,8 @@ public:
     Ref<RectInOutSizeDeltaAnimation> circleMask, rectangleMask;
     Ref<Image> circleImage, rectangleImage;
     Ref<RectTransform> handRect, handGraphic;
+    // A child of the hand's area that lies on the hole, so that all which is lit takes the click as well.
+    Ref<RectTransform> litRect;
     Ref<Narrator> narrator;
     AudioCue focusCue;
 
@@ -48,5 +50,7 @@ private:
     Tween maskTween;
     Ref<RectInOutSizeDeltaAnimation> currentMask;
 };
+
+void BuildTutorial(SceneObject& root);
 
 }  // namespace mm

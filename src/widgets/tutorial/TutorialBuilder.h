@@ -8,6 +8,8 @@
 
 namespace mm {
 
+class Selectable;
+
 // One step of a tutorial. Lengths are canvas units.
 struct TutorialActiveData {
     enum class TypeFocus { Circle, Rectangle };
@@ -38,14 +40,19 @@ struct TutorialActiveData {
 
 // Shows a tutorial step. One that does not close on finish must be followed by another, built by its click.
 //
-//     TutorialBuilder::RectangleFocus(button.Rect())
+//     TutorialBuilder::ButtonFocus(button, 12)
 //         .SetTextContent("Gears help you get stronger.")
 //         .OnClick(Bind(*this, &GearCell::OnClick))
 //         .Build();
 class TutorialBuilder {
 public:
+    // Time for a page or a popup to arrive.
+    static constexpr float kShortDelay = 0.25f;
+
     static TutorialBuilder RectangleFocus(RectTransform& target) { return {target, TypeFocus::Rectangle}; }
     static TutorialBuilder CircleFocus(RectTransform& target) { return {target, TypeFocus::Circle}; }
+    // A rectangle with the button's picture, whose hole and click area are `less` smaller than the button.
+    static TutorialBuilder ButtonFocus(const Selectable& button, float less);
 
     // The hole in the dark.
     TutorialBuilder& FocusSize(float x, float y) { return Set(step.focusSize, {x, y}); }

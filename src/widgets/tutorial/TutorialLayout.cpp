@@ -1,5 +1,3 @@
-#include "widgets/tutorial/TutorialLayout.h"
-
 #include "engine/tween/Tween.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/UiTweens.h"
@@ -59,6 +57,7 @@ void AddHand(GameTutorialManager& view) {
     area.OnClick(view, &GameTutorialManager::OnPointClick);
     area->maxClickCount = 1;
     view.handRect = area;
+    view.litRect = theme::Solid(area.Node(), kClear).Named("Lit").Blocking();
 
     // It comes from the upper right, so that it is whole on the tab bar too.
     auto holder = theme::Group(area, "Hand").Size(0);

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "menu/frame/BasePage.h"
-
-namespace mm {
-
-BasePage& BuildInventoryPage(SceneObject& root);
-
-}  // namespace mm
