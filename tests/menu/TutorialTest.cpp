@@ -9,7 +9,7 @@ struct Tutorial : ScreensTest {
     RectTransform& target = *theme::Group(theme::ScreenCanvas(NewObject())).At(100, -500);
     int clicks = 0;
 
-    static vec2 PlaceOf(const Component& part) { return vec2(part.Node().Position()); }
+    static vec2 PlaceOf(const auto& part) { return vec2(part.Node().Position()); }
 };
 
 TEST_F(Tutorial, AStepTakesOneClickAndOnlyOnceItsHoleHasClosed) {
@@ -37,7 +37,7 @@ TEST_F(Tutorial, TheNarratorHoldsTheHandBackUntilItsTextIsWholeOrSkipped) {
     auto& overlay = Await<GameTutorialManager>();
     const Label& text = *overlay.narrator->contentText;
     ASSERT_TRUE(RunUntil([&] { return text.maxVisibleCharacters > 0; }, 1));
-    ASSERT_TRUE(overlay.handRect->IsLive());
+    ASSERT_TRUE(overlay.handRect->Node().IsActive());
     Tap(PlaceOf(target));
     EXPECT_EQ(clicks, 0);
 
