@@ -1,5 +1,6 @@
 #include "menu/Menu.h"
 
+#include "menu/blessings/PopupBlessingsView.h"
 #include "menu/chest/PopupGachaView.h"
 #include "menu/daily/PopupDailyRewardView.h"
 #include "menu/deck/PopupHeroDeckView.h"
@@ -11,7 +12,6 @@
 #include "menu/settings/PopupSettingView.h"
 #include "model/Elements.h"
 #include "widgets/tutorial/GameTutorialManager.h"
-#include "menu/blessings/PopupBlessingsView.h"
 
 namespace mm {
 

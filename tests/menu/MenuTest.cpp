@@ -1,16 +1,16 @@
 #include "engine/ui/Canvas.h"
+#include "menu/blessings/BlessingsButton.h"
+#include "menu/blessings/PopupBlessingsView.h"
 #include "menu/frame/MainMenuBackground.h"
 #include "menu/header/UserInfoGUI.h"
 #include "menu/upgrade/UpgradeOffer.h"
+#include "menu/upgrade/UpgradePage.h"
+#include "model/dots/DotNotificationManager.h"
 #include "model/hero/Hero.h"
 #include "model/hero/RPGUserInfo.h"
 #include "support/ModelTest.h"
 #include "toolkit/time/Clock.h"
 #include "widgets/theme/Theme.h"
-#include "menu/blessings/BlessingsButton.h"
-#include "menu/blessings/PopupBlessingsView.h"
-#include "menu/upgrade/UpgradePage.h"
-#include "model/dots/DotNotificationManager.h"
 
 namespace mm {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "flow/GameCommand.h"
+#include "menu/ScreensTest.h"
 #include "menu/chest/PopupGachaView.h"
 #include "menu/daily/DailyRewards.h"
 #include "menu/daily/PopupDailyRewardView.h"
@@ -7,7 +8,6 @@
 #include "menu/shop/ShopChestButton.h"
 #include "model/dots/DotNotificationManager.h"
 #include "widgets/theme/Theme.h"
-#include "menu/ScreensTest.h"
 
 namespace mm {
 namespace {

@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
 #include "engine/particles/UIParticle.h"
+#include "menu/blessings/BlessingsButton.h"
 #include "menu/blessings/PopupBlessingsView.h"
 #include "menu/home/SideButton.h"
 #include "model/Elements.h"
 #include "toolkit/audio/AudioCue.h"
 #include "widgets/theme/Ornaments.h"
 #include "widgets/theme/Views.h"
-#include "menu/blessings/BlessingsButton.h"
 
 namespace mm {
 namespace {
@@ -44,7 +44,8 @@ PopupBlessingsButton& AddCard(SceneObject& parent, BlessingData::Kind kind) {
     auto picture = theme::Icon(card, look.picture, 190).Pin(at::Top, 0, -114);
     theme::Text(card, look.effect, {48}).Pin(at::Top, 0, -232);
     button.adsButton = theme::Button(card, look.control, "<sprite=1> Free", theme::AdOffer)
-                           .At(at::Bottom, 0, 22).Size(228, theme::kTouchSize)
+                           .At(at::Bottom, 0, 22)
+                           .Size(228, theme::kTouchSize)
                            .OnClick(button, &PopupBlessingsButton::OnClickAds);
 
     UIParticle& burst = AddUiEffect(theme::Group(picture, "Burst"), "menu/burst");
@@ -74,7 +75,8 @@ void BuildPopupBlessings(SceneObject& root) {
     auto panel =
         theme::Popup(view, "Blessings", kPopupSize).OnClose(*view, &PopupBlessingsView::ReleaseCanvas);
     theme::Text(panel, fmt::format("Doubled in battle for {} minutes", PopupBlessingsButton::kMinutes),
-                theme::kNote).Pin(at::Top, 0, -124);
+                theme::kNote)
+        .Pin(at::Top, 0, -124);
     auto cards = theme::Row(panel, 16).At(at::Bottom, 0, 42);
     for (const auto kind : {BlessingData::kCoins, BlessingData::kAttack, BlessingData::kHP})
         view->buttons[kind] = AddCard(cards, kind);

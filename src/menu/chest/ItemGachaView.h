@@ -3,8 +3,8 @@
 #include "engine/particles/UIParticle.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Label.h"
-#include "toolkit/widgets/ExImage.h"
 #include "menu/cells/GearItem.h"
+#include "toolkit/widgets/ExImage.h"
 
 namespace mm {
 
@@ -23,7 +23,7 @@ public:
     Ref<GearItem> picture;
     // What moves and scales.
     Ref<SceneObject> container;
-    
+
     Ref<ExPickerImage> effectImage;
     Ref<UIParticle> legendaryParticle;
     Ref<UIParticle> divineParticle;
@@ -37,8 +37,6 @@ public:
 
 private:
     Task<> PlayEffect();
-
-    
 };
 
 }  // namespace mm

@@ -67,7 +67,8 @@ void AddPrize(SceneObject& cell, int dayIndex) {
     theme::Icon(left, isHero ? "heroes/lumberjack" : "icons/trophy", isHero ? 240 : 210);
     theme::Text(cell, isHero ? "New\nhero!" : "Grand\nprize!", {58, theme::kCream})
         .At(isHero ? 10 : -72, -24);
-    AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 14), GiftsOf(dayIndex), 164, 16);
+    AddGifts(theme::Group(cell, "Gifts").Pin(at::Right, isHero ? -180 : -220, 14), GiftsOf(dayIndex), 164,
+             16);
 }
 
 PopupDailyItem& AddDay(SceneObject& page, int dayIndex, vec2 position, bool isPrize) {
@@ -98,7 +99,8 @@ PopupDailyItem& AddDay(SceneObject& page, int dayIndex, vec2 position, bool isPr
 
     auto claimed = theme::Picture(cell, "ui/round_rect").Fill(5).Tint(Rgb(0x1f2246, 0.62f));
     claimed->spriteScale = 1.4f;
-    theme::Icon(claimed, "icons/check", 160).At(0, -18);
+    // On the wide cell it keeps off the words.
+    theme::Icon(claimed, "icons/check", 160).Pin(at::Left, isPrize ? 160 : size.x / 2 - 5, -18);
     item.rewardView = claimed;
 
     auto band = theme::Picture(cell, "ui/pill").At(at::Top, 0, -16).Size(220, kBandHeight);

@@ -6,12 +6,12 @@
 #include "menu/header/UserInfoGUI.h"
 #include "menu/heroes/HeroPage.h"
 #include "menu/home/HomeLayout.h"
+#include "menu/inventory/InventoryPage.h"
 #include "menu/shop/ShopPage.h"
+#include "menu/upgrade/UpgradePage.h"
 #include "model/Elements.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/theme/Views.h"
-#include "menu/inventory/InventoryPage.h"
-#include "menu/upgrade/UpgradePage.h"
 
 namespace mm {
 namespace {

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kCoinSprite = 5;
 
-
-
 std::string CostText(int sprite, int owned, int needed) {
     return fmt::format("<sprite={0}> {1}{2}</color>/{3}", sprite, owned < needed ? "<color=#FF0000>" : "",
                        owned, needed);

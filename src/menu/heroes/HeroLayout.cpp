@@ -1,15 +1,14 @@
 #include "engine/core/Shared.h"
+#include "menu/cells/PageParts.h"
 #include "menu/heroes/HeroPage.h"
+#include "menu/home/SideButton.h"
 #include "toolkit/layout/ExAnimatedGridLayout.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/particles/ParticleSystemColorFrame.h"
 #include "widgets/theme/Theme.h"
-#include "menu/cells/PageParts.h"
-#include "menu/home/SideButton.h"
 
 namespace mm {
 namespace {
-
 
 constexpr vec2 kCellSize{304, 296};
 // Room for a row of cells with one of them unfolded.
@@ -99,7 +98,9 @@ HeroPageInfo& AddInfo(SceneObject& root, HeroPage& page) {
     info.heroGraphic = AddHeroPreview(stage).Fill({140, 0});
     auto stats = theme::Column(stage, 26).At(at::Right, -theme::kGap, 0);
     info.baseInfo = AddStatPills(stats, 200);
-    AddSideButton(stage, "Deck", "icons/deck", "Deck").At(at::Left, 40, 0).OnClick(info, &HeroPageInfo::OnClickDeck);
+    AddSideButton(stage, "Deck", "icons/deck", "Deck")
+        .At(at::Left, 40, 0)
+        .OnClick(info, &HeroPageInfo::OnClickDeck);
 
     auto foot = theme::Row(panel, 16).Dock(at::Bottom, kWeaponHeight, {theme::kGap, 0});
     AddWeapon(foot, info);

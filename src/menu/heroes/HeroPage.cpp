@@ -31,7 +31,10 @@ bool HeroPage::ShowTutorialIfNeed() {
     MainMenuToolbar* toolbar = MainMenuToolbar::Find();
     if (!toolbar || MainMenuToolbar::IsLocked(kHeroPage)) return false;
     if (std::exchange(Shared<PlayerData>().Value().isShowTutorialHero, true)) return false;
-    toolbar->FocusTab(kHeroPage).SetDelay(TutorialBuilder::kShortDelay).SetTextContent("Hero tab is opened, check it out!").Build();
+    toolbar->FocusTab(kHeroPage)
+        .SetDelay(TutorialBuilder::kShortDelay)
+        .SetTextContent("Hero tab is opened, check it out!")
+        .Build();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "menu/home/HomeLayout.h"
 
+#include "menu/blessings/BlessingsButton.h"
 #include "menu/home/HomePage.h"
 #include "menu/home/SideButton.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/theme/Theme.h"
-#include "menu/blessings/BlessingsButton.h"
 
 namespace mm {
 namespace {

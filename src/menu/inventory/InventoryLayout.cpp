@@ -1,14 +1,13 @@
 #include "engine/core/Enum.h"
+#include "menu/cells/PageParts.h"
 #include "menu/inventory/GearInInventory.h"
 #include "menu/inventory/HeroInInventory.h"
 #include "menu/inventory/InventoryPage.h"
 #include "widgets/dots/Dot.h"
 #include "widgets/theme/Theme.h"
-#include "menu/cells/PageParts.h"
 
 namespace mm {
 namespace {
-
 
 // The hero takes this much of the page's height, and this share of it besides.
 constexpr float kHeroHeight = 346, kHeroShare = 0.3f;

@@ -19,8 +19,6 @@ PlayerResources& Wallet() {
 
 }  // namespace
 
-
-
 void ShopChestButton::OnEnable() {
     ShopButton::OnEnable();
     UpdateContent();

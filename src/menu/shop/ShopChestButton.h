@@ -4,9 +4,9 @@
 
 #include "engine/task/Task.h"
 #include "engine/ui/Label.h"
+#include "menu/shop/ShopButton.h"
 #include "model/economy/GearGachaData.h"
 #include "model/economy/PlayerResources.h"
-#include "menu/shop/ShopButton.h"
 
 namespace mm {
 
@@ -24,7 +24,6 @@ public:
     virtual void UpdateContent();
 
 private:
-    
     void OnEnable() override;
     // Gives back what was paid if the roll fails.
     Task<> Gacha(ResourcesType paidIn, int paid);

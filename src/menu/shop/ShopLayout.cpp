@@ -76,8 +76,6 @@ constexpr vec2 kOfferCard{328, 470};
 constexpr float kPriceHeight = 120;
 constexpr float kAwningHeight = 140;
 
-
-
 void AddHeading(SceneObject& list, std::string_view title) {
     auto heading = theme::Row(list, 28).Size(kShelfWidth, 96).Padding({12, 16, 12, 0});
     const auto addRule = [&] { theme::Solid(heading, Rgb(0xffffff, 0.3f)).Size(0, 6).Flex(); };
@@ -120,7 +118,8 @@ std::pair<Button&, Image&> AddCard(SceneObject& row, const Shelf& shelf, const O
     theme::Icon(window, picture, 168).At(0, 14);
     card->amountText = theme::Text(window, "", {56}).Pin(at::Bottom, 0, 38);
 
-    const theme::Piece<Label> price = theme::Tag(card, "", {288, kPriceHeight}, kOffersAd ? theme::AdOffer : theme::Gold);
+    const theme::Piece<Label> price =
+        theme::Tag(card, "", {288, kPriceHeight}, kOffersAd ? theme::AdOffer : theme::Gold);
     card->priceText = price.At(0, -148).FontSize(46);
     return {*card, price.Node().Get<Image>()};
 }

@@ -8,15 +8,15 @@ namespace {
 struct StatLook {
     const char* control;
     const char* title;
-    
+
     const char* collectedCell;
 };
 
 // As kUpgradeStats.
 constexpr std::array<StatLook, kUpgradeStats.size()> kLooks{{
-    {"UpgradeHP", "HP",  "ui/cell_divine"},
-    {"UpgradeAttack", "Attack",  "ui/cell_legendary"},
-    {"UpgradeDefence", "Defense",  "ui/cell_rare"},
+    {"UpgradeHP", "HP", "ui/cell_divine"},
+    {"UpgradeAttack", "Attack", "ui/cell_legendary"},
+    {"UpgradeDefence", "Defense", "ui/cell_rare"},
 }};
 
 constexpr float kLadderWidth = 1040;

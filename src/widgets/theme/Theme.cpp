@@ -201,7 +201,8 @@ Piece<Label> Tag(SceneObject& parent, std::string_view text, vec2 size, ButtonSt
     const float scale = std::min(size.y / kFullHeight, 1.0f);
     auto plate = Picture(parent, FaceOf(style)).Named("Tag").Size(size.x, size.y);
     plate->spriteScale = scale;
-    auto label = Text(plate, text, {kHeading.size * scale}).Fill({16 * scale, 4 * scale, 16 * scale, 18 * scale});
+    auto label =
+        Text(plate, text, {kHeading.size * scale}).Fill({16 * scale, 4 * scale, 16 * scale, 18 * scale});
     return {*label, plate, plate};
 }
 

@@ -1,9 +1,9 @@
 #include "widgets/tutorial/TutorialBuilder.h"
 
-#include "flow/GameCommand.h"
-#include "model/Elements.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "flow/GameCommand.h"
+#include "model/Elements.h"
 
 namespace mm {
 
