@@ -35,6 +35,8 @@ struct Run {
     size_t dropCount = 0;
     std::array<int, kMostDrops> ballsPaid{};
     std::array<int, kCardRarities.size()> cardsOffered{};
+
+    size_t LastWave() const { return dropCount + 1; }
 };
 using Runs = std::vector<Run>;
 

@@ -74,7 +74,7 @@ void PrintChapters(const std::vector<Runs>& careers) {
             kRow, chapter, Tries(careers, chapter).Spread(),
             fmt::format("{:.1f}", static_cast<double>(runs.size()) / static_cast<double>(careers.size())),
             std::round(Measure(won, &Run::seconds).Median()),
-            lost.empty() ? "-" : Measure(lost, [](const Run& run) { return run.dropCount + 1; }).Spread(),
+            lost.empty() ? "-" : Measure(lost, &Run::LastWave).Spread(),
             Measure(won, [](const Run& run) { return run.ballsPaid[0]; }).Spread(),
             Measure(won, [](const Run& run) { return std::ranges::max(run.ballsPaid); }).Spread(),
             std::round(PerMinute(runs, &Run::coins)), std::round(PerMinute(runs, &Run::exp)));
@@ -98,9 +98,7 @@ void Report::LastChapterFresh(const Runs& runs) {
     const Runs lost = Where(runs, std::not_fn(&Run::won));
     Judge(NineInTen(lost.size(), runs.size()), fmt::format("lost {} of {}", lost.size(), runs.size()),
           "9 in 10");
-    fmt::print("  in wave {}, for {:.0f} coins and {:.0f} experience a minute\n",
-               Measure(lost, [](const Run& run) { return run.dropCount + 1; }).Spread(),
-               PerMinute(lost, &Run::coins), PerMinute(lost, &Run::exp));
+    fmt::print("  in wave {}\n", Measure(lost, &Run::LastWave).Spread());
 }
 
 void Report::Careers(const std::vector<Runs>& careers, const Habits& habits) {
@@ -115,6 +113,11 @@ void Report::Careers(const std::vector<Runs>& careers, const Habits& habits) {
         mostTries = std::max(mostTries, Tries(careers, chapter).Most());
     Judge(mostTries <= kMostTries, fmt::format("{} tries at one chapter", mostTries),
           fmt::format("{} at most", kMostTries));
+
+    // A loss pays nearly all of a win's coins, so it must not be quick to come by.
+    const Runs lost = Where(Joined(careers), std::not_fn(&Run::won));
+    const auto atOnce = std::ranges::count(lost, 1U, &Run::LastWave);
+    Judge(atOnce == 0, fmt::format("{} of {} losses in the first wave", atOnce, lost.size()), "none");
 
     const auto crowned = std::ranges::count_if(
         careers, [](const Runs& career) { return career.back().won && career.back().withFavourite; });
