@@ -74,10 +74,6 @@ std::string_view ClipPlayer::CurrentClip() const {
     return clip ? clip->name : std::string_view();
 }
 
-float ClipPlayer::Length(std::string_view clipName) const {
-    return Require(clipName).length;
-}
-
 void ClipPlayer::OnEnable() {
     if (!playOnEnable.empty()) Play(playOnEnable);
 }

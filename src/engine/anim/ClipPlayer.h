@@ -50,7 +50,6 @@ public:
     // Empty when there is none.
     std::string_view CurrentClip() const;
     float CurrentTime() const { return time; }
-    float Length(std::string_view clipName) const;
     const ClipSet& Clips() const { return set; }
 
 protected:

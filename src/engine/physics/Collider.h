@@ -87,7 +87,6 @@ public:
 
     // The body meets the included layers whatever else is set, and the excluded ones only if included.
     LayerMask IncludeLayers() const { return includeLayers; }
-    LayerMask ExcludeLayers() const { return excludeLayers; }
     void SetIncludeLayers(LayerMask mask);
     void SetExcludeLayers(LayerMask mask);
 

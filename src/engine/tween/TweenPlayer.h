@@ -70,7 +70,6 @@ public:
     void Sample(float normalizedTime);
 
     bool IsPlaying() const { return direction != 0; }
-    float NormalizedTime() const { return position; }
     float Duration() const;
 
 protected:
