@@ -6,6 +6,7 @@
 
 #include "engine/core/Shared.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "host/DesktopOs.h"
 #include "support/Allocations.h"
 
@@ -95,10 +96,18 @@ void Driver::Shoot(const std::string& path) {
     Renderer().SaveScreenshot(path);
 }
 
+double Driver::TimeDrawing(const DrawList& list) {
+    const double start = NowInMilliseconds();
+    Renderer().Draw(list);
+    Renderer().Finish();
+    return NowInMilliseconds() - start;
+}
+
 void Driver::Step() {
     if (HasQuit()) return;
     ++stepCount;
     FrameCost cost{};
+    const double physicsBefore = Shared<Physics>().MillisecondsSpent();
     const double start = NowInMilliseconds();
     const DrawList* list = nullptr;
     cost.allocations = static_cast<double>(AllocationsOf([&] {
@@ -111,6 +120,7 @@ void Driver::Step() {
         Renderer().Finish();
     }
     cost.frameMs = NowInMilliseconds() - start;
+    cost.physicsMs = Shared<Physics>().MillisecondsSpent() - physicsBefore;
     costs.push_back(cost);
 }
 

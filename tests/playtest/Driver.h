@@ -34,6 +34,7 @@ public:
 
     struct FrameCost {
         double logicMs;
+        double physicsMs;  // A part of the logic.
         double frameMs;
         double drawCalls;
         double allocations;
@@ -57,7 +58,10 @@ public:
     void SetNetwork(bool on) { os.networkReachable = on; }
 
     // Does all of drawing but the pixels.
-    void BuildFrame() { engine.Draw(); }
+    const DrawList& BuildFrame() { return engine.Draw(); }
+    void SetDrawing(bool everyFrame) { drawEveryFrame = everyFrame; }
+    // Draws any list to the end, and returns the milliseconds that it took.
+    double TimeDrawing(const DrawList& list);
     void Shoot(const std::string& path);
     // Of the frames since the last call.
     std::vector<FrameCost> TakeCosts() { return std::exchange(costs, {}); }

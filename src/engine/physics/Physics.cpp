@@ -92,6 +92,7 @@ void Physics::Step() {
             body->SetTransform(place, 0);
     }
     simulation->world.Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
+    millisecondsSpent += simulation->world.GetProfile().step;
     ReportEntries();
 }
 

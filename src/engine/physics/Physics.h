@@ -28,6 +28,8 @@ public:
     // For the engine: one fixed step, and the placing of the bodies' objects at a share of the last one.
     void Step();
     void Interpolate(float share);
+    // In the simulation itself, since the launch.
+    double MillisecondsSpent() const { return millisecondsSpent; }
 
 private:
     friend class Collider;
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<Simulation> simulation;
     std::array<LayerMask, 32> collidesWith{};
     int lastInstanceId = 0;
+    double millisecondsSpent = 0;
 };
 
 }  // namespace mm
