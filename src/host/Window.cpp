@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -79,6 +80,10 @@ struct Window::Video {
         if (kind == Kind::Offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to show the game on");
+
+        // Closing the terminal ends the game like SIGTERM, unless it was started to outlive that.
+        const auto terminate = [](int) { std::raise(SIGTERM); };
+        if (kind == Kind::Visible && std::signal(SIGHUP, terminate) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 
         // Left to itself, SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

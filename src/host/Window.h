@@ -29,7 +29,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate; }
 
-    // Tells the engine what has happened. Closing the window, SIGINT and SIGTERM ask it to quit.
+    // Tells the engine what has happened. Closing the window, SIGINT, SIGTERM and SIGHUP ask it to quit.
     void DeliverEvents(Engine& engine);
     // Sleeps until there is something to deliver, or for a moment.
     static void WaitForEvents();
