@@ -1,5 +1,7 @@
 #include "toolkit/audio/AudioCueComponents.h"
 
+#include <ranges>
+
 namespace mm {
 
 void AudioCuePlayer::OnStart() {
@@ -38,12 +40,12 @@ Task<> AudioCueSequence::PlayEntry(size_t index, std::optional<vec3> position) {
 }
 
 void AudioCueSequence::StopAudioCue() {
-    for (CueSequence& entry : m_Sequences)
+    for (CueSequence& entry : std::views::reverse(m_Sequences))
         entry.cue.StopAudioCue();
 }
 
 void AudioCueSequence::FinishAudioCue() {
-    for (CueSequence& entry : m_Sequences)
+    for (CueSequence& entry : std::views::reverse(m_Sequences))
         entry.cue.FinishAudioCue();
 }
 
