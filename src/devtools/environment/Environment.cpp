@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "toolkit/singleton/Singleton.h"
+#include "toolkit/text/IntegerText.h"
 
 namespace mm {
 namespace {
@@ -61,7 +62,7 @@ void GamePlayEnvironment::OnGUI(Gui& gui, float& y) {
     if (environmentType != Type::Speed) return;
 
     const GuiRect row = NextRow(y);
-    gui.Label(row, fmt::format("{}", speed), LabelStyle());
+    gui.Label(row, IntegerText::Characters(speed, {}, {}, /*precision=*/2).View(), LabelStyle());
     if (gui.Button({0, row.y, row.height, row.height}, "<", ButtonStyle(), key + "Slower"))
         speed = std::max(1.0f, speed - 1);
     if (gui.Button({row.width - row.height, row.y, row.height, row.height}, ">", ButtonStyle(),
