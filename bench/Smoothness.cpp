@@ -114,13 +114,17 @@ public:
         Require(driver.Until([&] { return !balls.LiveBalls().empty(); }, kSettleSeconds), "a shot");
         const vec3 muzzle = balls.LiveBalls().front()->GetBodyInfo().position;
         Noise noise(1);
+        std::vector<size_t> counts;
         const auto fill = [&] {
             while (balls.LiveBalls().size() < kBalls)
                 balls.SpawnBall(muzzle + vec3(noise.Range(-1, 0), 0, noise.Range(-3, 3)), vec3(0), 0);
+            counts.push_back(balls.LiveBalls().size());
             return true;
         };
         std::vector<Cost> costs;
         Record(costs, fill);
+        std::ranges::sort(counts);
+        Report("balls in the median frame", static_cast<double>(counts[counts.size() / 2]));
         ReportFrames(costs);
     }
 
