@@ -4,6 +4,7 @@
 #include "menu/inventory/InventoryPage.h"
 #include "menu/merge/MergeGearMachine.h"
 #include "menu/merge/MergeGearView.h"
+#include "menu/merge/MergeToolbar.h"
 #include "model/Elements.h"
 #include "model/dots/DotNotificationManager.h"
 #include "support/ModelTest.h"
@@ -165,6 +166,29 @@ TEST_F(Merge, RefusesWhatDoesNotMatchAndCancelGivesAllBack) {
     EXPECT_EQ(Grid(), before);
     Pick({4});
     EXPECT_EQ(machine->mergeSlot->graphic->Info(), (GearInfo{allGear[kRing], Epic}));
+}
+
+TEST_F(Merge, TheFilterShowsOneTypeAndGivesWayWhileTheMachineHoldsACopy) {
+    Own(kBoots, Rare, 3);
+    Own(kRing, Rare, 3);
+    Open();
+    const Ref<MergeToolbar> filter = view->Node().FindInChildren<MergeToolbar>();
+    filter->OnClick(GearType::Boots);
+    EXPECT_EQ(Grid(), "RareBoots! RareBoots! RareBoots! ");
+
+    Pick({0});
+    EXPECT_FALSE(machine->toolbar->IsActive());
+    machine->OnClickCloseMergeGear();
+    RunSeconds(0.5);
+    EXPECT_TRUE(machine->toolbar->IsActive());
+
+    Pick({0, 0, 0});
+    EXPECT_FALSE(machine->toolbar->IsActive());
+    Fuse();
+    EXPECT_TRUE(machine->toolbar->IsActive());
+    EXPECT_EQ(Grid(), "EpicBoots ");
+    filter->OnClick(std::nullopt);
+    EXPECT_EQ(Grid(), "RareRing! RareRing! RareRing! EpicBoots ");
 }
 
 TEST_F(Merge, ADivineResultCannotBePickedAgain) {

@@ -108,6 +108,9 @@ ToolbarButton& AddTab(SceneObject& bar, int page) {
     const PagePlan& plan = kPages.at(static_cast<size_t>(page));
     auto tab = theme::Touch<ToolbarButton>(bar, plan.tabName).Size(0, kMenuTabBarHeight).Flex();
     tab->progress = page == kHomePage ? 1 : 0;
+    // For this bar's height and its pictures.
+    tab->iconPosY = {26, 76};
+    tab->iconSize = {124, 176};
     tab->backGroundRect = theme::Picture(tab.Node(), "ui/tab_selected").Dock(at::Bottom, 0);
     tab->backGroundRect->Node().SetSiblingIndex(0);
     tab->SetBackgroundActive(page == kHomePage);

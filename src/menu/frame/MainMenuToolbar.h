@@ -15,8 +15,8 @@ public:
     // 1 is the selected look, 0 the other. Each pair below holds a value for 0 and one for 1.
     float progress = 1;
     vec2 buttonRectSizeX{178.5f, 281.5f};
-    vec2 iconPosY{26, 76};
-    vec2 iconSize{124, 176};
+    vec2 iconPosY{35.59717f, 101.5869f};
+    vec2 iconSize{108, 189};
 
     Ref<Label> titleText;
     Ref<RectTransform> iconRect;

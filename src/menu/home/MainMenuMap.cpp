@@ -31,6 +31,10 @@ int MainMenuMap::TotalMap() {
 
 void MainMenuMap::OnStart() {
     mapCamera->fieldOfView = FieldOfView(mapCamera->Aspect());
+    UpdateBackgroundScale();
+}
+
+void MainMenuMap::UpdateBackgroundScale() {
     const float height =
         2 * backgroundTransform->LocalPosition().z * std::tan(glm::radians(mapCamera->fieldOfView / 2));
     backgroundTransform->SetLocalScale(std::max(height, mapCamera->Aspect() * height));

@@ -51,6 +51,8 @@ public:
 
 private:
     void OnStart() override;
+    // The sky fills the view, whatever the screen's shape.
+    void UpdateBackgroundScale();
 
     // The camera's island, and that many on either side.
     void ShowIslands(int neighbours);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
 #include "flow/events/FlowObservable.h"
 #include "menu/frame/MainMenuToolbar.h"
 #include "menu/inventory/InventoryPage.h"
