@@ -3,7 +3,6 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "minigame/board/Field.h"
-#include "widgets/theme/Theme.h"
 
 // What the layouts of the ball drop dress their pieces with.
 namespace mm::dressing {

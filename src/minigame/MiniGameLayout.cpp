@@ -13,6 +13,7 @@
 #include "minigame/DropSettings.h"
 #include "minigame/balls/InGameBalls.h"
 #include "minigame/board/BoardLayout.h"
+#include "widgets/theme/Theme.h"
 
 namespace mm {
 namespace {

@@ -19,7 +19,6 @@ constexpr std::string_view kAttack = "Attack";
 constexpr std::string_view kIdle = "Idle";
 constexpr float kHintDelay = 10;
 constexpr float kTouchReach = 50;
-constexpr int kPracticeShots = 10;
 
 // Then a lift must not set time going again, and the nudges of a slow ball must not pile up.
 bool IsPaused() {
@@ -53,14 +52,6 @@ void MiniGameManager::Shoot() {
         IntegerText::SetText(*ballCountText, --currentBall);
     }
     if (currentBall <= 0) gunAnimator->SetBool(kAttack, false);
-}
-
-void MiniGameManager::EditorInput() {
-    if (Shared<Input>().TypedText().find(' ') == std::string::npos) return;
-    RPGGameEnd(kPracticeShots);
-    RestGun();
-    PlaceGun(0);
-    Playing();
 }
 
 void MiniGameManager::OnEnable() {

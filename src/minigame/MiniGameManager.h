@@ -64,8 +64,6 @@ public:
     void Playing();
     // One shot. The gun's firing clip calls it once a loop.
     void Shoot();
-    // A developer's aid: the space key starts a round of ten shots.
-    void EditorInput();
 
 private:
     void OnEnable() override;

@@ -5,7 +5,6 @@
 #include "battle/bodies/AnimationBehaviours.h"
 #include "battle/bodies/UnitGraphicSkin.h"
 #include "battle/effects/RPGTextGUIManager.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
 #include "engine/render/ModelRenderer.h"
@@ -57,12 +56,6 @@ void UnitGraphic::TakeDamage(float damage, bool isCritical) const {
 
 void UnitGraphic::GetBuffText(std::string_view text) const {
     Shared<RPGTextGUIManager>().GetBuffText(guiPosition->Position(), text);
-}
-
-void UnitGraphic::DebugCallback(bool enable, std::string_view text) const {
-    if (!enable) return;
-    GetBuffText("<color=red>" + std::string(text));
-    Log::Error("{}", text);
 }
 
 void UnitGraphic::OnEnable() {

@@ -60,8 +60,6 @@ public:
     // A number or words that rise from the health bar.
     void TakeDamage(float damage, bool isCritical) const;
     void GetBuffText(std::string_view text) const;
-    // For hunting a fault: shows the text in red, and logs it as an error.
-    void DebugCallback(bool enable, std::string_view text) const;
 
     // From the animation: a hit is due, the attack is over, the death is over.
     virtual void AttackTrigger() = 0;

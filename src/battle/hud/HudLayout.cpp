@@ -8,7 +8,6 @@
 #include "minigame/MiniGameManager.h"
 #include "model/Elements.h"
 #include "toolkit/audio/AudioCueComponents.h"
-#include "widgets/theme/Ornaments.h"
 #include "widgets/theme/Views.h"
 
 namespace mm {

@@ -3,6 +3,7 @@
 #include "battle/cards/CardEconomicController.h"
 #include "battle/speed/RPGTimeScale.h"
 #include "engine/core/Shared.h"
+#include "engine/ui/Label.h"
 #include "model/Elements.h"
 #include "toolkit/text/IntegerText.h"
 

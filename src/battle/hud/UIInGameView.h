@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/Label.h"
 #include "flow/views/RoutemarkUICanvas.h"
 #include "toolkit/channels/ScriptableEvent.h"
 

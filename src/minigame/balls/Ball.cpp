@@ -36,7 +36,6 @@ LayerMask Ball::IgnoreLayer(int layer) {
 
 void Ball::ReleaseExcludeLayer() {
     body->SetExcludeLayers(0);
-    isIgnoreCollider = false;
 }
 
 void Ball::SetBounce(int layerBlock, vec3 force, int borderLayer, LayerMask blockMask) {
@@ -44,7 +43,6 @@ void Ball::SetBounce(int layerBlock, vec3 force, int borderLayer, LayerMask bloc
     body->SetExcludeLayers(~LayerBit(borderLayer));
     body->SetVelocity(vec3(0));
     body->AddForce(force);
-    isIgnoreCollider = true;
 }
 
 void Ball::UpdateGraphic(float scaleUp, float maxScale) {

@@ -11,8 +11,6 @@ public:
     struct BodyInfo {
         vec3 position;
         vec3 velocity;
-        // It has been bounced, and flies through the other balls.
-        bool isIgnoreCollider;
     };
 
     explicit Ball(Rigidbody& body);
@@ -21,7 +19,7 @@ public:
     void Release();
 
     bool IsSameId(int id) const { return id == instanceId; }
-    BodyInfo GetBodyInfo() const { return {body->Position(), body->Velocity(), isIgnoreCollider}; }
+    BodyInfo GetBodyInfo() const { return {body->Position(), body->Velocity()}; }
     void SetVelocity(vec3 velocity) { body->SetVelocity(velocity); }
 
     // Toggles one of the included layers and returns them all.
@@ -38,7 +36,6 @@ public:
 private:
     Ref<Rigidbody> body;
     int instanceId;
-    bool isIgnoreCollider = false;
     float scale = 1;
     // These three last from one use of the ball to the next.
     float addSpeedDirection;

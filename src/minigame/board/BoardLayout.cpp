@@ -5,6 +5,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "minigame/Dressing.h"
 #include "minigame/board/EffectBlocks.h"
+#include "widgets/theme/Theme.h"
 
 namespace mm {
 namespace {

@@ -1,7 +1,5 @@
 #include "minigame/board/EffectBlocks.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
