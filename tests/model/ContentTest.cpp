@@ -37,6 +37,8 @@ TEST_F(Content, ABadValueStopsTheStartAndIsNamed) {
              {"chapters/03", "/coinBase", "3", "coinBase: must be 4 or more"},
              {"chapters/03", "/waves/0/0", "[]", "waves[0][0]: must not be empty"},
              {"chapters/03", "/waves/0/0/0", R"("dragon")", "waves[0][0][0]: is not a known enemy"},
+             {"chapters/03", "/waves/0", R"([["slime"],["slime"],["slime"],["slime"],["slime"],["slime"]])",
+              "waves[0]: has more matches than the wave bar shows"},
              {"chapters/03", "/waves", R"([[["slime"],["slime"]]])", "waves[0]: must have one match"}}) {
         Relaunch();
         const std::string badPath = "content/" + file + ".json";

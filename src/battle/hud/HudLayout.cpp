@@ -7,6 +7,7 @@
 #include "engine/tween/TweenPlayer.h"
 #include "minigame/MiniGameManager.h"
 #include "model/Elements.h"
+#include "model/chapter/ChapterData.h"
 #include "toolkit/audio/AudioCueComponents.h"
 #include "widgets/theme/Views.h"
 
@@ -14,8 +15,6 @@ namespace mm {
 namespace {
 
 using theme::kGap;
-
-constexpr int kMarkerCount = 5;
 
 // A band that sweeps in from the right, throbs and sweeps out to the left.
 SceneObject& AddBossWarning(SceneObject& parent) {
@@ -58,7 +57,7 @@ SceneObject& AddWaveDisplay(SceneObject& parent) {
     SceneObject& backs = theme::Group(bar, "MarkerBacks");
     SceneObject& fills = theme::Group(bar, "MarkerFills");
     waves.backgroundPointContainer = backs;
-    for (int i = 0; i < kMarkerCount; ++i) {
+    for (int i = 0; i < EnemyWave::kMostMatches; ++i) {
         auto back = theme::Icon(backs, "ui/circle", 54).Tint(theme::kInk).Hidden();
         theme::Icon(back, "ui/circle", 42).Tint(theme::kPanelLight);
         auto fill = theme::Icon(fills, "ui/circle", 42).Tint(theme::kGo).Hidden();

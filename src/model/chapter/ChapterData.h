@@ -23,6 +23,9 @@ struct EnemyMatch {
 };
 
 struct EnemyWave {
+    // The wave bar has a marker for each.
+    static constexpr int kMostMatches = 5;
+
     std::vector<EnemyMatch> matches;
 };
 

@@ -52,10 +52,13 @@ void ChapterFile::Check(const Json& json) const {
     json["coinBase"].Require(coinBase >= kLowestCoinBase, "must be 4 or more, or a reward could be negative");
 
     const std::vector<Json> allWaves = RequireItems(json["waves"]);
-    for (const Json& wave : allWaves)
+    for (const Json& wave : allWaves) {
+        wave.Require(RequireItems(wave).size() <= EnemyWave::kMostMatches,
+                     "has more matches than the wave bar shows");
         for (const Json& match : RequireItems(wave))
             match.Require(RequireItems(match).size() <= EnemyMatch::kSlotCount,
                           "has more enemies than slots");
+    }
     allWaves.back().Require(allWaves.back().Items().size() == 1,
                             "must have one match, which ends the chapter");
 }
