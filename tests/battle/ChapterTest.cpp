@@ -1,3 +1,5 @@
+#include <set>
+
 #include "BattleTest.h"
 #include "battle/bodies/AnimationBehaviours.h"
 #include "battle/match/IWaveGUI.h"
@@ -128,6 +130,29 @@ TEST_F(Chapter, TheBattleGoesOnWhenTheDeadLinger) {
     battle->StartGame().Detach();
     ASSERT_TRUE(RunUntil([&] { return isWaveOver; }));
     EXPECT_EQ(&battle->Teams().GetEnemies()[0]->Graphic(), body.Get());
+}
+
+TEST_F(Chapter, ACrowdAddsControllersForGoodAndBodiesServeAgainByTheirKind) {
+    const Match crowd(6, weak);
+    Load(kArcher, champion, {{crowd, {weak, {"skeleton", {{HP, 10}}}}}, {{weak}}});
+    const auto bodies = [&] {
+        std::set<const UnitGraphic*> made;
+        for (const auto& foe : battle->Teams().GetEnemies())
+            made.insert(&foe->Graphic());
+        return made;
+    };
+    const std::set crowdsBodies = bodies();
+    const auto controllers = battle->gameMatch->Node().FindAllInChildren<UnitController>();
+    ASSERT_EQ(controllers.size(), 7);
+
+    NotingDisplay display;
+    Shared<ScriptableEventWaveGUI>().Register(display);
+    battle->StartGame().Detach();
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(display.notes, "walk to 0.5") == 1; }));
+    EXPECT_EQ(battle->gameMatch->Node().FindAllInChildren<UnitController>(), controllers);
+    const std::set secondBodies = bodies();
+    EXPECT_EQ(std::ranges::count_if(secondBodies, [&](auto* body) { return crowdsBodies.contains(body); }), 1)
+        << "a slime's body serves again, and the skeleton gets a new one";
 }
 
 TEST_F(Chapter, CardsAreEquippedInTurnAndWaveCardsActBeforeEveryWave) {

@@ -40,7 +40,7 @@ void FillUpTo(size_t size, CardSet& offer, const CardSet& source) {
 }
 
 // Together the cards cost at most twice the budget.
-CardSet PickUp3Cards(const CardSet& source, int budget) {
+CardSet PickUp3CardInListCard(const CardSet& source, int budget) {
     CardSet offer;
     std::int64_t room = 2 * std::int64_t{budget};
     for (const auto& card : source) {
@@ -53,7 +53,8 @@ CardSet PickUp3Cards(const CardSet& source, int budget) {
 }
 
 // Whatever they cost.
-CardSet PickUp2CardsAnd1Other(const CardPools& pools, size_t pool, std::initializer_list<size_t> others) {
+CardSet PickUp2CardInPool1CardInOtherPools(const CardPools& pools, size_t pool,
+                                           std::initializer_list<size_t> others) {
     CardSet offer;
     FillUpTo(kOfferSize - 1, offer, Shuffled(pools, {pool}));
     FillUpTo(kOfferSize, offer, Shuffled(pools, others));
@@ -63,23 +64,23 @@ CardSet PickUp2CardsAnd1Other(const CardPools& pools, size_t pool, std::initiali
 }  // namespace
 
 CardSet LessThan50BallLogic(const CardPools& pools, const SelectCardInfo& info) {
-    if (IsOdd(info) && info.hpAmount < kHurt) return PickUp2CardsAnd1Other(pools, 1, {2, 3, 4});
-    if (!IsOdd(info) && Random::Value() > 0.7f) return PickUp2CardsAnd1Other(pools, 1, {0});
-    return PickUp3Cards(Shuffled(pools, {1}), info.economicCount);
+    if (IsOdd(info) && info.hpAmount < kHurt) return PickUp2CardInPool1CardInOtherPools(pools, 1, {2, 3, 4});
+    if (!IsOdd(info) && Random::Value() > 0.7f) return PickUp2CardInPool1CardInOtherPools(pools, 1, {0});
+    return PickUp3CardInListCard(Shuffled(pools, {1}), info.economicCount);
 }
 
 CardSet BallBetween50And200Logic(const CardPools& pools, const SelectCardInfo& info) {
-    if (IsOdd(info) && info.hpAmount < kHurt) return PickUp2CardsAnd1Other(pools, 2, {3, 4});
+    if (IsOdd(info) && info.hpAmount < kHurt) return PickUp2CardInPool1CardInOtherPools(pools, 2, {3, 4});
     const float roll = IsOdd(info) ? 0 : Random::Value();
-    if (roll <= 0.6f) return PickUp3Cards(Shuffled(pools, {2}), info.economicCount);
-    if (roll <= 0.9f) return PickUp3Cards(Shuffled(pools, {1, 2}), info.economicCount);
-    return PickUp3Cards(Shuffled(pools, {0, 1, 2}), info.economicCount);
+    if (roll <= 0.6f) return PickUp3CardInListCard(Shuffled(pools, {2}), info.economicCount);
+    if (roll <= 0.9f) return PickUp3CardInListCard(Shuffled(pools, {1, 2}), info.economicCount);
+    return PickUp3CardInListCard(Shuffled(pools, {0, 1, 2}), info.economicCount);
 }
 
 CardSet GreaterThan200BallLogic(const CardPools& pools, const SelectCardInfo& info) {
-    if (IsOdd(info)) return PickUp3Cards(Shuffled(pools, {3, 4}), info.economicCount);
-    if (Random::Value() <= 0.7f) return PickUp3Cards(Shuffled(pools, {2, 3}), info.economicCount);
-    return PickUp3Cards(Shuffled(pools, {2, 3, 1}), info.economicCount);
+    if (IsOdd(info)) return PickUp3CardInListCard(Shuffled(pools, {3, 4}), info.economicCount);
+    if (Random::Value() <= 0.7f) return PickUp3CardInListCard(Shuffled(pools, {2, 3}), info.economicCount);
+    return PickUp3CardInListCard(Shuffled(pools, {2, 3, 1}), info.economicCount);
 }
 
 CardSet SelectCardLogic::SelectCard(const CardPools& pools, const SelectCardInfo& info) const {

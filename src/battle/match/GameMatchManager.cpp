@@ -20,10 +20,10 @@ bool GameMatchManager::CheckAnimationDeathCompleted() const {
 
 Task<> GameMatchManager::TakeTurns() {
     // The order goes by place in the team, so when a unit dies in its own turn, the next one loses its turn.
-    int team = kHeroTeam;
-    size_t place = 0;
+    int currentTeams = kHeroTeam;
+    size_t currentMembers = 0;
     for (bool goesOn = true; goesOn;) {
-        const Ref<UnitController> member = teamMember->GetTeam(team).at(place);
+        const Ref<UnitController> member = teamMember->GetTeam(currentTeams).at(currentMembers);
         const bool acts = member->IsAlive();
         try {
             if (acts) co_await member->Action();
@@ -32,9 +32,9 @@ Task<> GameMatchManager::TakeTurns() {
         }
         goesOn = VerifyTeam(kEnemyTeam) && VerifyTeam(kHeroTeam);
         if (acts) onProgressUpdate.Raise(Progress());
-        if (++place < teamMember->GetTeam(team).size()) continue;
-        team = (team + 1) % TeamManager::TeamCount;
-        place = 0;
+        if (++currentMembers < teamMember->GetTeam(currentTeams).size()) continue;
+        currentTeams = (currentTeams + 1) % TeamManager::TeamCount;
+        currentMembers = 0;
     }
     matchEnd->MatchEnd();
 }

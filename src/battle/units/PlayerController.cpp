@@ -5,7 +5,6 @@
 #include "battle/arena/RPGMapGraphicMove.h"
 #include "battle/bodies/AnimationBehaviours.h"
 #include "battle/bodies/UnitGraphic.h"
-#include "engine/core/Enum.h"
 #include "engine/core/Shared.h"
 #include "model/gear/PlayerGear.h"
 #include "model/hero/Hero.h"
@@ -67,13 +66,6 @@ void PlayerController::ReviveByAds() {
     UnitStats& health = Stats(StatsType::HP);
     health.IncreaseCurrentValueMax(health.MaxValue());
     UpdateEffect(StatsType::HP, {}, EffectType::Heal);
-}
-
-std::string PlayerController::ToString() const {
-    std::string text = fmt::format("Current ball: {0}\nStats:\n", currentBall);
-    for (const auto& entry : stats)
-        text += fmt::format("            {0}: {1}\n", EnumName(entry.type), entry.stats->ToString());
-    return text;
 }
 
 void PlayerController::ApplyConditionStatsModifier(bool isWaveBoss) {

@@ -30,9 +30,6 @@ public:
     void OpenCardView(int score, int wave);
     void ReviveByAds();
 
-    // For developer tools.
-    std::string ToString() const;
-
     // IContactHandle.
     void ApplyConditionStatsModifier(bool isWaveBoss) override;
     void DenyConditionStatsModifier() override;
