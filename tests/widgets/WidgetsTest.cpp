@@ -191,5 +191,34 @@ TEST_F(Widgets, HomingTurnsAtItsRateInRealTimeAndKeepsTheSpeed) {
     EXPECT_FLOAT_EQ(ParticleHoming::Angle({-1, 0}), 270);
 }
 
+// The burst has ten icons. Those that are not awaited fly on unsteered and uncounted, once the frame in which
+// the last awaited one arrives is over.
+TEST_F(Widgets, ABurstEndsAQuarterSecondAfterItsLastAwaitedArrivalOrNever) {
+    for (const auto [awaited, ends] : {std::pair{10, true}, {4, true}, {11, false}}) {
+        SCOPED_TRACE(awaited);
+        const Ref<SceneObject> burst = theme::Group(page);
+        auto& homing = AddUiEffect(theme::Group(*burst), "ui/fly").Node().Add<ParticleHoming>();
+        homing.target = theme::Group(page).At(0, 300);
+        homing.rotateSpeedChangeOverLifeTime = {{0.8f, 40}, {0.92f, 7}, {1, 1.5f}};
+        homing.killOnReachTarget = true;
+        homing.presetParticlesCount = awaited;
+        std::vector<double> arrivals;
+        double end = 0;
+        homing.onReachTargetEvent.Subscribe(page, [&] { arrivals.push_back(Time::Now()); });
+        homing.onEnd.Subscribe(page, [&] { end = Time::Now(); });
+
+        RunSeconds(4);
+        EXPECT_EQ(static_cast<bool>(burst), !ends);
+        if (!ends) {
+            EXPECT_EQ(arrivals.size(), 10u);
+            EXPECT_EQ(end, 0);
+            continue;
+        }
+        ASSERT_GE(arrivals.size(), static_cast<size_t>(awaited));
+        EXPECT_THAT(std::span(arrivals).subspan(awaited - 1), testing::Each(arrivals[awaited - 1]));
+        EXPECT_NEAR(end - arrivals.back(), 0.25, 1.0 / 60);
+    }
+}
+
 }  // namespace
 }  // namespace mm

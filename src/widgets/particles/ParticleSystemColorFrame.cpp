@@ -5,16 +5,8 @@
 
 namespace mm {
 
-void ParticleSystemColorLifetime::SetFrame(int index) {
-    if (const Gradient* gradient = Picked(gradients, index)) System().SetColorOverLifetime(*gradient);
-}
-
 void ParticleSystemStartColor::SetFrame(int index) {
     if (const Color* color = Picked(colors, index)) System().SetStartColor(*color);
-}
-
-void ParticleSystemTextureFrame::SetFrame(int index) {
-    if (const Sprite* sprite = Picked(spriteTexture, index)) System().SetSprite(*sprite);
 }
 
 theme::Piece<ParticleSystemStartColor> AddTintedEffect(SceneObject& parent, std::string_view effect,

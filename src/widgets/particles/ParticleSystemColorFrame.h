@@ -19,23 +19,9 @@ protected:
     ParticleSystem& System() const { return Node().Get<ParticleSystem>(); }
 };
 
-class ParticleSystemColorLifetime final : public ParticleSystemColorFrame {
-public:
-    std::vector<Gradient> gradients;
-
-    void SetFrame(int index) override;
-};
-
 class ParticleSystemStartColor final : public ParticleSystemColorFrame {
 public:
     std::vector<Color> colors;
-
-    void SetFrame(int index) override;
-};
-
-class ParticleSystemTextureFrame final : public ParticleSystemColorFrame {
-public:
-    std::vector<Sprite> spriteTexture;
 
     void SetFrame(int index) override;
 };

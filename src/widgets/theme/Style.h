@@ -16,7 +16,6 @@ inline constexpr Color kPanelLight = Rgb(0x4555ad);
 inline constexpr Color kCream = Rgb(0xfff4dc);
 inline constexpr Color kGo = Rgb(0x5fd35a);
 inline constexpr Color kGold = Rgb(0xffc93c);
-inline constexpr Color kAdOffer = Rgb(0x3fa9ff);
 inline constexpr Color kDanger = Rgb(0xff5a5f);
 // For words that matter less, on a dark panel.
 inline constexpr Color kMuted = Rgb(0xb9c3f2);
@@ -57,7 +56,6 @@ struct TextStyle {
     bool outlined = true;
 };
 
-inline constexpr TextStyle kHuge{110};
 inline constexpr TextStyle kTitle{72};
 inline constexpr TextStyle kHeading{54};
 inline constexpr TextStyle kBody{42};

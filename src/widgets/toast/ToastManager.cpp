@@ -1,5 +1,6 @@
 #include "widgets/toast/ToastManager.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
 #include "toolkit/singleton/Singleton.h"
 

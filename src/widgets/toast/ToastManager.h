@@ -3,7 +3,6 @@
 #include <queue>
 #include <string_view>
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "toolkit/audio/AudioCue.h"
 

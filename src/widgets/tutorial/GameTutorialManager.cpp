@@ -25,6 +25,7 @@ void GameTutorialManager::OnActiveWithData(const std::any& payload) {
     circleMask->Node().SetActive(false);
     rectangleMask->Node().SetActive(false);
     handRect->Node().SetActive(false);
+    circleImage->overrideSprite = rectangleImage->overrideSprite = {};
 
     if (activeData.textContent.empty())
         narrator->CloseNarrator();

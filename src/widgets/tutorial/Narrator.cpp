@@ -18,7 +18,7 @@ void Narrator::OpenNarrator(std::string_view text, float delay) {
     Sequence(*this)
         .Append(tween::Anchors(*avatarRect, targetAvatarRect, targetAvatarRect, avatarMoveDuration)
                     .SetEase(easeAvatarMove))
-        .Append(tween::Scale(contentRect->Node(), 1, contentScaleDuration).SetEase(easeContentScale))
+        .Append(tween::Scale(contentRect->Node(), kOpenScale, contentScaleDuration).SetEase(easeContentScale))
         .Append(tween::Value(*this, 0.0f, static_cast<float>(text.size()), showTextDuration, type)
                     .SetEase(easeTextShow))
         .SetDelay(delayOffset + delay)

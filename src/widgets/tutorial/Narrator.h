@@ -23,6 +23,8 @@ public:
 
     Ref<RectTransform> contentRect;
     vec3 startContentScale{0, 0, 1};
+    // The bubble opens into its mirror image, which stands above its pivot.
+    static constexpr vec3 kOpenScale{1, -1, 1};
     Ease easeContentScale = Ease::OutBack;
     float contentScaleDuration = 0.2f;
 

@@ -77,11 +77,14 @@ Narrator& AddNarrator(SceneObject& parent) {
 
     auto avatar = theme::Picture(sheet, "pictures/narrator").Size(330, 348);
     narrator.avatarRect = avatar;
-    auto bubble = theme::Touch(avatar, "Bubble").At(at::Right, -40, 30).Pivot(at::BottomLeft).Width(740);
+    auto bubble = theme::Touch(avatar, "Bubble").At(at::Right, -40, 30).Pivot(at::TopLeft).Width(740);
     bubble.OnClick(narrator, &Narrator::OnClick);
     narrator.contentRect = bubble;
-    theme::Picture(bubble, "ui/speech_bubble").Fill();
-    narrator.contentText = theme::Text(bubble, "", {54, theme::kInk, false}).Wrap().Fill({44, 24, 44, 56});
+    // The bubble opens into its mirror image; what is in it is mirrored back.
+    auto upright = theme::Group(bubble, "Upright").Fill();
+    upright.Node().SetLocalScale(Narrator::kOpenScale);
+    theme::Picture(upright, "ui/speech_bubble").Fill();
+    narrator.contentText = theme::Text(upright, "", {54, theme::kInk, false}).Wrap().Fill({44, 24, 44, 56});
     narrator.textOffset = 120;
     return narrator;
 }
