@@ -57,8 +57,12 @@ void RoutemarkRuntimeController::OnDestroy() {
 void RoutemarkRuntimeController::LateUpdate() {
     if (manager) {
         const bool isBusy = Pump();
-        LoadingController::SetTransparent(isBusy);
-        if (!isBusy) HandleKeyBack();
+        if (isBusy) {
+            LoadingController::EnableTransparent();
+        } else {
+            LoadingController::DisableTransparent();
+            HandleKeyBack();
+        }
     }
     Shared<FlowBannerController>().Relay();
 }

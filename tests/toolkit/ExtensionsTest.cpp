@@ -84,6 +84,7 @@ TEST(MathExtends, RangesAndArcs) {
     EXPECT_EQ(InverseLerpWithOutClamp(4, 2, 0), -2);
     EXPECT_EQ(Clamp(9, 5, 1), 5);
     EXPECT_EQ(Clamp(0, 5, 1), 1);
+    EXPECT_EQ(Clamp(9, 1, 5), 5);
     EXPECT_THAT(intersectLine(0, 10, 3, 12), ElementsAre(3));
     EXPECT_THAT(intersectLine(0, 10, 10, 0), ElementsAre(10, 0));
 

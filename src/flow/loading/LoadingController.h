@@ -26,11 +26,14 @@ public:
     static bool IsShow();
     static void RegisterControllers(bool append, const std::vector<Ref<BaseLoadingTypeController>>& overlays);
 
-    static void SetTransparent(bool isOn);
+    // The input shield.
+    static void EnableTransparent() { SetTransparent(true); }
+    static void DisableTransparent() { SetTransparent(false); }
     static void SetSortingOrder(int order);
 
 private:
     static Ref<BaseLoadingTypeController> Overlay(int id);
+    static void SetTransparent(bool isOn);
 
     void OnCreate() override;
     void LateUpdate() override;

@@ -74,7 +74,7 @@ void RemoteServicesLoader::StartLoading() {
 
 float RemoteServicesLoader::GetProgress() {
     const double elapsed = Time::RealNow() - timeStartLoad;
-    isLoadProgressDone = hasFetchResult || elapsed >= timeout;
+    isLoadProgressDone = isRemoteConfig_Result || elapsed >= timeout;
     return isLoadProgressDone ? 1 : Clamp01(static_cast<float>(elapsed / timeout));
 }
 
@@ -132,7 +132,7 @@ Task<> RemoteServicesLoader::FetchRemoteValues() {
     } catch (const std::exception& exception) {
         Log::Exception(exception);
     }
-    hasFetchResult = true;
+    isRemoteConfig_Result = true;
 }
 
 }  // namespace mm

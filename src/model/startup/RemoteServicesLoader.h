@@ -31,7 +31,7 @@ private:
     Task<> FetchRemoteValues();
 
     double timeStartLoad = 0;
-    bool hasFetchResult = false;
+    bool isRemoteConfig_Result = false;
     bool isLoadProgressDone = false;
     bool canRelease = false;
 };

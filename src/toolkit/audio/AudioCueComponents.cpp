@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/core/Time.h"
+
 namespace mm {
 
 void AudioCuePlayer::OnStart() {
@@ -28,15 +30,27 @@ void AudioCueBehaviour::PlayAudioCue(std::optional<vec3> position) {
 }
 
 Task<> AudioCueSequence::Run(std::optional<vec3> position) {
-    std::vector<Task<>> entries;
-    for (size_t index = m_Sequences.size(); index-- > 0;)
-        entries.push_back(PlayEntry(index, position));
-    co_await WhenAll(std::move(entries));
-}
-
-Task<> AudioCueSequence::PlayEntry(size_t index, std::optional<vec3> position) {
-    if (const float time = m_Sequences[index].time; time > 0) co_await Seconds(time);
-    m_Sequences.at(index).cue.PlayAudioCue(position.value_or(Node().Position()));
+    for (CueSequence& entry : m_Sequences) {
+        entry.isExecute = false;
+        entry.currentTime = entry.time;
+    }
+    const size_t count = m_Sequences.size();
+    for (;;) {
+        bool anyPending = false;
+        for (size_t index = count; index-- > 0;) {
+            CueSequence& entry = m_Sequences.at(index);
+            if (!entry.isExecute) {
+                anyPending = true;
+                if (entry.currentTime <= 0) {
+                    entry.cue.PlayAudioCue(position.value_or(Node().Position()));
+                    entry.isExecute = true;
+                }
+            }
+            entry.currentTime -= Time::Delta();
+        }
+        if (!anyPending) co_return;
+        co_await NextFrame();
+    }
 }
 
 void AudioCueSequence::StopAudioCue() {

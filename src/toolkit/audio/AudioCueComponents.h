@@ -38,18 +38,22 @@ public:
     Ref<AudioConfigurationSO> Configuration() const { return m_AudioCue.Configuration(); }
 };
 
-// Plays several cues, each at its time. Starting again while it runs starts all of them over. Disabling it
-// ends the run; the sounds that have begun play on.
+// Plays several cues, each at its time. Runs share the entries: starting one while another goes sets every
+// entry back for both, and each run counts the entries' time down. Disabling it ends every run; the sounds
+// that have begun play on.
 class AudioCueSequence final : public AudioCuePlayer {
 public:
     struct CueSequence {
         float time = 0;  // Seconds of game time after the start of a run.
         AudioCue cue;
+        // Of the current runs: seconds left, and whether it has played.
+        float currentTime = 0;
+        bool isExecute = false;
     };
 
     std::vector<CueSequence> m_Sequences;
 
-    void PlayAudioCue(std::optional<vec3> position = {}) override { run = Run(position); }
+    void PlayAudioCue(std::optional<vec3> position = {}) override { Run(position).Detach(); }
     void StopAudioCue() override;
     void FinishAudioCue() override;
     // That of the first cue.
@@ -57,9 +61,6 @@ public:
 
 private:
     Task<> Run(std::optional<vec3> position);
-    Task<> PlayEntry(size_t index, std::optional<vec3> position);
-
-    Task<> run;
 };
 
 }  // namespace mm

@@ -14,10 +14,12 @@ constexpr T LerpWithOutClamp(const T& a, const T& b, float t) {
 // How many times the distance between a and b the value lies above a; 1 when they are equal.
 float InverseLerpWithOutClamp(float a, float b, float value);
 
-// The upper bound comes first, and wins when the bounds cross.
+// The upper bound comes first, and the lower one is applied after it: it wins when the bounds cross.
 template <class T>
-constexpr T Clamp(const T& value, const T& max, const T& min) {
-    return max < value ? max : value < min ? min : value;
+constexpr T Clamp(T value, const T& max, const T& min) {
+    if (max < value) value = max;
+    if (value < min) value = min;
+    return value;
 }
 
 // Those of the two ends that lie between the two starts, bounds included.

@@ -17,11 +17,6 @@ public:
     bool toggleLocalScale = false;
 
     void Apply(float factor) override;
-
-    // The target's pose now; at rest without a target.
-    vec3 CurrentPosition() const { return target ? target->LocalPosition() : vec3(0); }
-    quat CurrentRotation() const { return target ? target->Rotation() : kNoRotation; }
-    vec3 CurrentLocalScale() const { return target ? target->LocalScale() : vec3(1); }
 };
 
 // A field, or a getter and a setter, of an object that may go.

@@ -11,12 +11,12 @@ void VexoTab::SetPressed(bool value) {
     if (std::exchange(pressed, value) == value) return;
     if (colorActive) ImageSkin().color = pressed ? colorPressed : colorNormal;
     if (pressedSprite2D && normalSprite2D) ImageSkin().sprite = pressed ? pressedSprite2D : normalSprite2D;
-    (pressed ? EventOnPressed : EventOnUnPress).Raise(Index);
+    (pressed ? eventOnPressed : eventOnUnPress).Raise(Index);
     doSomeThingOnPressed();
 }
 
 void VexoTab::performClick() {
-    if (ParentTab) ParentTab->changeTab(Index, true, false);
+    if (parentTab) parentTab->changeTab(Index, true, false);
 }
 
 void VexoTab::RegisterClickTab() {
@@ -41,7 +41,7 @@ void VexoGroupTab::changeTab(int index, bool performAction, bool imediately) {
 
 void VexoGroupTab::OnCreate() {
     for (int index = 0; const Ref<VexoTab>& tab : groupTab) {
-        tab->ParentTab = this;
+        tab->parentTab = this;
         tab->Index = index++;
     }
 }

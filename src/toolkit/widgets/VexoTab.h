@@ -19,10 +19,10 @@ public:
     Sprite normalSprite2D;
     Sprite pressedSprite2D;
     // With the index.
-    Event<int> EventOnPressed;
-    Event<int> EventOnUnPress;
+    Event<int> eventOnPressed;
+    Event<int> eventOnUnPress;
     // The group sets these two for the tabs that it lists.
-    Ref<VexoGroupTab> ParentTab;
+    Ref<VexoGroupTab> parentTab;
     int Index = 0;
 
     bool Pressed() const { return pressed; }

@@ -208,6 +208,21 @@ TEST_F(Cues, ASequencePlaysEachCueAtItsTimeUntilItIsDisabled) {
     EXPECT_THAT(Playing(), ElementsAre());
 }
 
+TEST_F(Cues, ASequenceStartedAgainSetsItsEntriesBackAndBothRunsCountThemDown) {
+    AddManagerWithoutMusic();
+    auto& sequence = NewObject().Add<AudioCueSequence>();
+    sequence.m_Sequences = {{0, AudioCue("win")}, {0.5f, AudioCue("lose")}};
+    sequence.PlayAudioCue();
+    RunSeconds(0.2);
+    sequence.PlayAudioCue();
+    EXPECT_THAT(Playing(), ElementsAre("win", "win"));
+    // Two runs take 0.5 s off in 0.25 s.
+    RunSeconds(0.2);
+    EXPECT_THAT(Playing(), ElementsAre("win", "win"));
+    RunSeconds(0.1);
+    EXPECT_THAT(Playing(), UnorderedElementsAre("win", "win", "lose"));
+}
+
 TEST_F(Cues, ACuePlaysASecondAfterItsStartUnlessItWasDisabledMeanwhile) {
     AddManagerWithoutMusic();
     const auto add = [](std::string_view name) -> AudioCueBehaviour& {
