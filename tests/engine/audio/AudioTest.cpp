@@ -65,6 +65,18 @@ TEST_F(Sound, TheSoundsOfTheBallDropAreShortEnoughNotToSmear) {
         EXPECT_LT(Shared<Audio>().Clip(name).Length(), 0.12) << name;
 }
 
+TEST_F(Sound, WhatIsHeardOverAndOverSitsUnderEveryFanfare) {
+    const auto level = [](const char* name) { return LoudestTenth(Shared<Audio>().Clip(name)); };
+    float softestFanfare = 0;
+    for (const char* name :
+         {"win", "level_up", "reward", "legendary_rise", "epic_rise", "merge", "battle_start"})
+        softestFanfare = std::min(softestFanfare, level(name));
+    for (const char* name :
+         {"hit_1", "hit_2", "hit_3", "critical", "bow", "axe_throw", "shotgun", "death", "block", "dodge",
+          "enemy_swing", "bite", "stomp", "squish", "click", "ball_pop_1", "bounce", "collect", "gun_shot"})
+        EXPECT_LT(level(name), softestFanfare) << name;
+}
+
 TEST_F(Sound, ABrokenFileIsRefused) {
     const std::string wave = *ReadFile(AssetPath("sounds/click.wav"));
     for (const std::string& bytes : {std::string(), wave.substr(0, 44), wave.substr(0, 500), "x" + wave})
