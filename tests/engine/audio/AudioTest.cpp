@@ -38,7 +38,8 @@ TEST_F(Sound, EverySynthesisedSoundIsAudibleLeavesHeadroomAndNeverClicks) {
         const auto [low, high] = std::ranges::minmax(clip.samples);
         EXPECT_THAT(std::max<int>(-low, high), testing::AllOf(testing::Gt(5000), testing::Lt(24000)));
         // A cue starts and ends in silence, so this holds for it as it does for the seam of a loop.
-        EXPECT_NEAR(clip.samples.front(), *(clip.samples.end() - clip.channels), 200);
+        for (int channel = 0; channel < clip.channels; ++channel)
+            EXPECT_NEAR(clip.samples[channel], *(clip.samples.end() - clip.channels + channel), 200);
         if (name.starts_with("music"))
             EXPECT_GT(clip.Length(), 20);
         else
