@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -10,11 +11,12 @@ using namespace mm::synth;
 namespace {
 
 void PrintMeasures(const char* name, const Recipe& recipe, const Samples& samples) {
-    const Channel& left = samples[0];
-    std::printf("%s: %.2f s, peak %.1f dB, loudness %.1f dB (asked %.0f), step from end to start %.4f\n",
-                name, double(left.size()) / kSampleRate, Decibels(Peak(samples)),
-                Decibels(Loudness(samples, LoudnessWindow(recipe))), recipe.loudness,
-                std::abs(left.front() - left.back()));
+    float seam = 0;
+    for (const Channel& channel : samples)
+        seam = std::max(seam, std::abs(channel.front() - channel.back()));
+    std::printf("%s: %.2f s, peak %.1f dB, loudness %.1f dB (asked %.1f), step from end to start %.4f\n",
+                name, double(samples[0].size()) / kSampleRate, Decibels(Peak(samples)),
+                Decibels(Loudness(samples, LoudnessWindow(recipe))), recipe.loudness, seam);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Mix.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "Effects.h"
 #include "Voice.h"
@@ -16,7 +17,10 @@ Channel PlayTrack(const Track& track, double window) {
     for (const Note& note : track.notes)
         for (const Layer& layer : track.layers)
             PlayLayer(layer, note, solo[0]);
-    Scale(solo, Gain(track.level) / Loudness(solo, window));
+    const float loudness = Loudness(solo, window);
+    // Scaled up to its level, it would be nothing but noise and rounding.
+    if (!(loudness > 0)) throw std::runtime_error("a track is silent");
+    Scale(solo, Gain(track.level) / loudness);
     return std::move(solo[0]);
 }
 

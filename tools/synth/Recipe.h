@@ -26,8 +26,8 @@ struct Layer {
     float fmRatio = 1;
     float fmTime = 0.2f;
 
-    float attack = 0.003f;
-    float decay = 0.2f;  // time constant towards sustain
+    float attack = 0.003f;  // attack, decay and release each take a millisecond at least
+    float decay = 0.2f;     // time constant towards sustain
     float sustain = 0;
     float release = 0.05f;
 

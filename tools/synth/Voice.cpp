@@ -1,5 +1,6 @@
 #include "Voice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -10,6 +11,13 @@ namespace {
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 // Pitch, timbre and cutoff move slowly enough to be worked out once for this many samples.
 constexpr std::size_t kControlBlock = 16;
+
+// No stage of an envelope is quicker than this, so that a recipe asking for none still neither clicks nor
+// divides by zero.
+float Ramp(float seconds) {
+    constexpr float kShortest = 0.001f;
+    return std::max(seconds, kShortest);
+}
 
 float Wrap(float phase) {
     return phase - std::floor(phase);
@@ -37,10 +45,11 @@ float Oscillate(Wave wave, float phase, float increment, std::minstd_rand& noise
 
 // Starts and ends at exactly zero, so that no note clicks.
 float Envelope(const Layer& layer, float time, float length) {
-    const float rise = std::min(time / layer.attack, 1.0f);
+    const float attack = Ramp(layer.attack);
+    const float rise = std::min(time / attack, 1.0f);
     const float body =
-        std::lerp(layer.sustain, 1.0f, std::exp(-std::max(time - layer.attack, 0.0f) / layer.decay));
-    const float left = std::clamp(1 - (time - length) / layer.release, 0.0f, 1.0f);
+        std::lerp(layer.sustain, 1.0f, std::exp(-std::max(time - attack, 0.0f) / Ramp(layer.decay)));
+    const float left = std::clamp(1 - (time - length) / Ramp(layer.release), 0.0f, 1.0f);
     return rise * rise * (3 - 2 * rise) * body * left * left;
 }
 
@@ -52,7 +61,7 @@ float Semitones(const Layer& layer, float time, float duration) {
 }  // namespace
 
 void PlayLayer(const Layer& layer, const Note& note, Channel& output) {
-    const float duration = float(note.length) + layer.release;
+    const float duration = float(note.length) + Ramp(layer.release);
     const std::size_t first = Frames(note.start), count = Frames(duration);
     if (output.size() < first + count) output.resize(first + count);
 

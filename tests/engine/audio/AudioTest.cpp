@@ -2,10 +2,24 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "support/SoundTest.h"
 
 namespace mm {
 namespace {
+
+// The level of the loudest tenth of a second, in decibels of full scale. A shorter clip counts as if
+// followed by silence.
+float LoudestTenth(const AudioClip& clip) {
+    const auto span = std::size_t(clip.sampleRate * clip.channels / 10);
+    const auto energy = [&](std::size_t i) { return double(clip.samples[i]) * clip.samples[i]; };
+    double sum = 0, loudest = 0;
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+        sum += energy(i) - (i >= span ? energy(i - span) : 0);
+        loudest = std::max(loudest, sum);
+    }
+    return float(10 * std::log10(loudest / double(span) / (double(INT16_MAX) * INT16_MAX)));
+}
 
 struct Sound : SoundTest {
     static AudioSource& Play(std::string_view name) {
@@ -24,12 +38,44 @@ TEST_F(Sound, EverySynthesisedSoundIsAudibleLeavesHeadroomAndNeverClicks) {
         const auto [low, high] = std::ranges::minmax(clip.samples);
         EXPECT_THAT(std::max<int>(-low, high), testing::AllOf(testing::Gt(5000), testing::Lt(24000)));
         // A cue starts and ends in silence, so this holds for it as it does for the seam of a loop.
-        EXPECT_NEAR(clip.samples.front(), *(clip.samples.end() - clip.channels), 200);
+        for (int channel = 0; channel < clip.channels; ++channel)
+            EXPECT_NEAR(clip.samples[channel], *(clip.samples.end() - clip.channels + channel), 200);
         if (name.starts_with("music"))
             EXPECT_GT(clip.Length(), 20);
         else
             EXPECT_LT(clip.Length(), 2.5);
     }
+}
+
+TEST_F(Sound, TheClipsThatTakeTurnsInOneCueAreEquallyLoud) {
+    const Json cues = Json::LoadAsset("content/sounds.json");
+    for (const std::string& cue : cues.MemberNames()) {
+        if (!cues[cue].Has("clips")) continue;
+        SCOPED_TRACE(cue);
+        std::vector<float> levels;
+        for (const auto& clip : cues[cue]["clips"].As<std::vector<std::string>>())
+            levels.push_back(LoudestTenth(Shared<Audio>().Clip(clip)));
+        const auto [quietest, loudest] = std::ranges::minmax(levels);
+        EXPECT_LT(loudest - quietest, 1);
+    }
+}
+
+TEST_F(Sound, TheSoundsOfTheBallDropAreShortEnoughNotToSmear) {
+    for (const char* name : {"ball_pop_1", "ball_pop_2", "ball_pop_3", "ball_pop_4", "ball_pop_5", "bounce",
+                             "collect", "gun_shot"})
+        EXPECT_LT(Shared<Audio>().Clip(name).Length(), 0.12) << name;
+}
+
+TEST_F(Sound, WhatIsHeardOverAndOverSitsUnderEveryFanfare) {
+    const auto level = [](const char* name) { return LoudestTenth(Shared<Audio>().Clip(name)); };
+    float softestFanfare = 0;
+    for (const char* name :
+         {"win", "level_up", "reward", "legendary_rise", "epic_rise", "merge", "battle_start"})
+        softestFanfare = std::min(softestFanfare, level(name));
+    for (const char* name :
+         {"hit_1", "hit_2", "hit_3", "critical", "bow", "axe_throw", "shotgun", "death", "block", "dodge",
+          "enemy_swing", "bite", "stomp", "squish", "click", "ball_pop_1", "bounce", "collect", "gun_shot"})
+        EXPECT_LT(level(name), softestFanfare) << name;
 }
 
 TEST_F(Sound, ABrokenFileIsRefused) {
