@@ -70,6 +70,8 @@ private:
     void RoundCorners(Polygon& polygon) const;
     void CutToClip(Polygon& polygon, const Box& bounds) const;
     void Emit(std::span<const Corner> corners, Color color, vec2 ramp);
+    // Whether only the atlas's white is shown.
+    bool IsPlain(std::span<const Corner> corners) const;
     vec3 ToScreen(vec2 local) const { return origin + right * local.x + up * local.y; }
 
     DrawList& list;
