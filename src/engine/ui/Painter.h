@@ -12,7 +12,7 @@ namespace mm {
 struct DrawList;
 
 // Draws pieces of the atlas for one graphic, in its object's own units. Masks and fills cut the geometry
-// rather than the pixels, so that a whole screen stays one draw call.
+// rather than the pixels, so that a whole screen stays one draw call, but for its large plain areas.
 class Painter {
 public:
     // A colour that changes evenly across the object's rectangle.
