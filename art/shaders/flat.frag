@@ -13,5 +13,10 @@ out vec4 result;
 const float kLevelBias = -0.6;
 
 void main() {
+#ifdef PLAIN
+    // As on a white texel.
+    result = clamp(ramp.x + ramp.y, 0.0, 1.0) * color;
+#else
     result = clamp(texture(picture, uv, kLevelBias) * ramp.x + ramp.y, 0.0, 1.0) * color;
+#endif
 }

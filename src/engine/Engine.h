@@ -44,7 +44,6 @@ public:
     // The game hears of these only when they change.
     void SetFocus(bool value);
     void SetPaused(bool value);
-    bool HasFocus() const { return hasFocus; }
     bool IsPaused() const { return isPaused; }
 
     // Asks the owner to end the launch after this frame.

@@ -87,5 +87,14 @@ TEST_F(Picture, AModelViewShowsItsModelOverTheUiBelowIt) {
     EXPECT_EQ(shot.At(kMiddle + 60), kGreen);
 }
 
+TEST_F(Picture, APlainFillCoversOrBlendsAsAWhiteTexelWould) {
+    auto& fill = At(vec3(0)).Add<Canvas>().Node().AddChild("Fill").Add<Image>();
+    const std::pair<Color, PackedColor> cases[]{{{1, 0, 0, 1}, kRed}, {{0, 0, 1, 0.5f}, {0, 127, 128, 255}}};
+    for (const auto& [color, seen] : cases) {
+        fill.color = color;
+        EXPECT_EQ(Shoot().At(kMiddle), seen);
+    }
+}
+
 }  // namespace
 }  // namespace mm

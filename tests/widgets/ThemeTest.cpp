@@ -56,7 +56,7 @@ TEST_F(Theme, APopupHoldsItsContentAndCoversAllBelowEvenOutsideTheSafeView) {
     EXPECT_TRUE(popup->Rect().WorldBox().Contains(leave->Rect().WorldBox().min));
 }
 
-TEST_F(Theme, AStillScreenIsOneDrawCallAndAllocatesNothing) {
+TEST_F(Theme, AStillScreenIsTwoDrawCallsAndAllocatesNothing) {
     theme::Background(page, theme::kPanelLight, theme::kPanel, "ui/pattern_dots");
     auto list = theme::ScrollList(page).StretchChildren();
     for (int i = 0; i < 30; ++i) {
@@ -66,7 +66,8 @@ TEST_F(Theme, AStillScreenIsOneDrawCallAndAllocatesNothing) {
         theme::Button(row, "Buy", "<sprite=5>120").Pulsing();
     }
     RunSeconds(0.2);
-    EXPECT_EQ(engine->Draw().commands.size(), 1);
+    // The plain background, and all the rest.
+    EXPECT_EQ(engine->Draw().commands.size(), 2);
     EXPECT_EQ(AllocationsOf([&] {
                   RunFrames(5);
                   engine->Draw();

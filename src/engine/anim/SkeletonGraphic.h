@@ -16,8 +16,6 @@ public:
     // By the key of a file in art/skeletons.
     explicit SkeletonGraphic(std::string_view key);
 
-    // Makes the joints and their images below its object. Happens by itself when that is first needed.
-    void Initialize();
     // Throws for a skin that the skeleton lacks. The empty name is the plain one.
     void SetSkin(std::string_view name);
     // Replaces what is on the track and shows its first pose at once.
@@ -29,6 +27,9 @@ protected:
     void OnCreate() override { Initialize(); }
 
 private:
+    // Makes the joints and their images below its object, when that is first needed.
+    void Initialize();
+
     const Skeleton& skeleton;
     // One for each of the skeleton's joints.
     std::vector<Ref<Image>> images;

@@ -1,6 +1,25 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace mm {
+namespace {
+
+void Add(DrawList& list, const Texture* texture, bool isOpaque, Box clip, std::span<const Vertex2D> corners,
+         std::span<const std::uint32_t> triangles) {
+    using Batch2D = DrawList::Batch2D;
+    auto* batch = list.commands.empty() ? nullptr : std::get_if<Batch2D>(&list.commands.back());
+    if (!batch || batch->texture != texture || batch->clip != clip || batch->isOpaque != isOpaque) {
+        const auto first = static_cast<std::uint32_t>(list.indices.size());
+        batch = &std::get<Batch2D>(list.commands.emplace_back(Batch2D{texture, clip, first, 0, isOpaque}));
+    }
+    for (const std::uint32_t corner : triangles)
+        list.indices.push_back(static_cast<std::uint32_t>(list.vertices.size()) + corner);
+    list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+    batch->indexCount += static_cast<std::uint32_t>(triangles.size());
+}
+
+}  // namespace
 
 PackedColor Premultiplied(Color color, float additive) {
     const Color unit = glm::clamp(color, 0.0f, 1.0f);
@@ -18,15 +37,16 @@ void DrawList::Begin(ivec2 size) {
 
 void DrawList::AddTriangles(const Texture& texture, Box clip, std::span<const Vertex2D> corners,
                             std::span<const std::uint32_t> triangles) {
-    auto* batch = commands.empty() ? nullptr : std::get_if<Batch2D>(&commands.back());
-    if (!batch || batch->texture != &texture || batch->clip != clip) {
-        commands.emplace_back(Batch2D{&texture, clip, static_cast<std::uint32_t>(indices.size()), 0});
-        batch = &std::get<Batch2D>(commands.back());
-    }
-    for (const std::uint32_t corner : triangles)
-        indices.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    batch->indexCount += static_cast<std::uint32_t>(triangles.size());
+    Add(*this, &texture, false, clip, corners, triangles);
+}
+
+void DrawList::AddPlain(Box clip, std::span<const Vertex2D> corners,
+                        std::span<const std::uint32_t> triangles) {
+    // A colour with an alpha below 255 is translucent or adds light.
+    const bool isOpaque = std::ranges::all_of(corners, [](const Vertex2D& corner) {
+        return corner.color[3] == 255 && corner.ramp.x + corner.ramp.y >= 1;
+    });
+    Add(*this, nullptr, isOpaque, clip, corners, triangles);
 }
 
 void DrawList::AddQuad(const Texture& texture, Box clip, const std::array<Vertex2D, 4>& cornersInOrder) {

@@ -43,10 +43,14 @@ struct Vertex2D {
 // One frame as plain data: what to draw, in order. Each command is one draw call or one change of pass.
 struct DrawList {
     struct Batch2D {
+        // None for plain colour, as if every texel were white: no picture is looked up, which makes a pixel
+        // much cheaper to fill.
         const Texture* texture;
         Box clip;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        // Plain, and every corner fully covers what lies beneath: nothing needs to be blended.
+        bool isOpaque = false;
     };
     // What lies between these two has depth and smoothed edges, and is then laid on that part of the screen.
     struct Begin3D {
@@ -74,9 +78,11 @@ struct DrawList {
 
     // Empties the list for a new frame and keeps its memory.
     void Begin(ivec2 size);
-    // Both join the batch before them when it has the same texture and clip.
+    // All three join the batch before them when it has the same texture, clip and opacity.
     void AddTriangles(const Texture& texture, Box clip, std::span<const Vertex2D> corners,
                       std::span<const std::uint32_t> triangles);
+    // Plain colour. Worth a batch of its own only where it fills much of the screen.
+    void AddPlain(Box clip, std::span<const Vertex2D> corners, std::span<const std::uint32_t> triangles);
     void AddQuad(const Texture& texture, Box clip, const std::array<Vertex2D, 4>& cornersInOrder);
     // Adds the flat batches of another list.
     void Append(const DrawList& other);

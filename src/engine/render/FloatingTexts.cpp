@@ -40,11 +40,6 @@ Label& FloatingTexts::Show(vec3 position, int number, const FloatingTextStyle& s
     return Show(position, std::to_string(number), style);
 }
 
-int FloatingTexts::ShownCount() const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [](const Entry& one) { return one.anchor->IsActive(); }));
-}
-
 void FloatingTexts::OnDisable() {
     for (const Entry& entry : entries)
         if (entry.anchor) entry.anchor->SetActive(false);

@@ -34,7 +34,6 @@ public:
     // `position` is in the world: pixels, under a canvas. The text may have a label's tags.
     Label& Show(vec3 position, std::string_view text, const FloatingTextStyle& style);
     Label& Show(vec3 position, int number, const FloatingTextStyle& style);
-    int ShownCount() const;
 
 protected:
     void OnDisable() override;

@@ -74,10 +74,6 @@ Tween Rotate(SceneObject& object, quat to, float seconds) {
     return Property(object, &SceneObject::Rotation, &SceneObject::SetRotation, to, seconds);
 }
 
-Tween LocalRotate(SceneObject& object, quat to, float seconds) {
-    return Property(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, seconds);
-}
-
 Tween Scale(SceneObject& object, vec3 to, float seconds) {
     return Property(object, &SceneObject::LocalScale, SetScale, to, seconds);
 }
@@ -112,11 +108,6 @@ Tween SizeDelta(RectTransform& rect, vec2 to, float seconds) {
 
 Tween PunchScale(SceneObject& object, vec3 amount, float seconds, Punch punch) {
     return Swing(object, PunchSwings(amount, seconds, punch), seconds, &SceneObject::LocalScale, SetScale);
-}
-
-Tween PunchPosition(SceneObject& object, vec3 amount, float seconds, Punch punch) {
-    return Swing(object, PunchSwings(amount, seconds, punch), seconds, &SceneObject::LocalPosition,
-                 &SceneObject::SetLocalPosition);
 }
 
 Tween ShakePosition(SceneObject& object, vec3 strength, float seconds, Shake shake) {

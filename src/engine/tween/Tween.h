@@ -116,7 +116,6 @@ Tween Move(SceneObject& object, vec3 to, float seconds);
 Tween LocalMove(SceneObject& object, vec3 to, float seconds);
 Tween LocalMoveY(SceneObject& object, float to, float seconds);
 Tween Rotate(SceneObject& object, quat to, float seconds);
-Tween LocalRotate(SceneObject& object, quat to, float seconds);
 Tween Scale(SceneObject& object, vec3 to, float seconds);
 Tween Scale(SceneObject& object, float to, float seconds);
 Tween AnchoredPosition(RectTransform& rect, vec2 to, float seconds);
@@ -130,7 +129,6 @@ struct Punch {
     float elasticity = 1;  // How far it swings to the other side, from 0 to 1.
 };
 Tween PunchScale(SceneObject& object, vec3 amount, float seconds, Punch punch = {});
-Tween PunchPosition(SceneObject& object, vec3 amount, float seconds, Punch punch = {});
 
 struct Shake {
     int vibrato = 10;

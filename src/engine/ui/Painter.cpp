@@ -1,6 +1,7 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/Atlas.h"
 
 namespace mm {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr int kFacetsPerCorner = 8;
 // A quad, and a corner more for every line that can cut it: the fill's, the clip's and the rounding's.
 constexpr size_t kMaxCorners = 4 + 2 + 4 + 4 * kFacetsPerCorner;
+
+// A plain fill that covers at least this share of the screen is drawn by a call of its own, which looks up no
+// picture. Smaller ones are not worth the extra call, and sample the atlas's white.
+constexpr float kPlainCallShare = 1.0f / 32;
 
 constexpr auto kFan = [] {
     std::array<std::uint32_t, 3 * (kMaxCorners - 2)> indices{};
@@ -17,6 +22,16 @@ constexpr auto kFan = [] {
     }
     return indices;
 }();
+
+// Of a convex polygon.
+float Area(std::span<const Vertex2D> corners) {
+    float twice = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+        twice += a.x * b.y - a.y * b.x;
+    }
+    return std::abs(twice) / 2;
+}
 
 }  // namespace
 
@@ -163,8 +178,19 @@ void Painter::Emit(std::span<const Corner> corners, Color color, vec2 ramp) {
                 color * Lerp(shade->atMin, shade->atMax, Clamp01(across[shade->axis])), additive);
         }
     }
-    list.AddTriangles(texture, {{0, 0}, list.screenSize}, std::span(vertices).first(corners.size()),
-                      std::span(kFan).first(3 * (corners.size() - 2)));
+    const std::span shown = std::span(vertices).first(corners.size());
+    const std::span triangles = std::span(kFan).first(3 * (corners.size() - 2));
+    const Box screen{{0, 0}, list.screenSize};
+    if (IsPlain(corners) && Area(shown) >= kPlainCallShare * screen.Size().x * screen.Size().y)
+        list.AddPlain(screen, shown, triangles);
+    else
+        list.AddTriangles(texture, screen, shown, triangles);
+}
+
+bool Painter::IsPlain(std::span<const Corner> corners) const {
+    const Box white = Atlas::Get().White().uv;
+    const Box within{glm::min(white.min, white.max), glm::max(white.min, white.max)};
+    return std::ranges::all_of(corners, [&](const Corner& corner) { return within.Contains(corner.uv); });
 }
 
 }  // namespace mm

@@ -12,7 +12,7 @@ namespace mm {
 struct DrawList;
 
 // Draws pieces of the atlas for one graphic, in its object's own units. Masks and fills cut the geometry
-// rather than the pixels, so that a whole screen stays one draw call.
+// rather than the pixels, so that a whole screen stays one draw call, but for its large plain areas.
 class Painter {
 public:
     // A colour that changes evenly across the object's rectangle.
@@ -70,6 +70,8 @@ private:
     void RoundCorners(Polygon& polygon) const;
     void CutToClip(Polygon& polygon, const Box& bounds) const;
     void Emit(std::span<const Corner> corners, Color color, vec2 ramp);
+    // Whether only the atlas's white is shown.
+    bool IsPlain(std::span<const Corner> corners) const;
     vec3 ToScreen(vec2 local) const { return origin + right * local.x + up * local.y; }
 
     DrawList& list;

@@ -16,17 +16,20 @@ void Pass2D::Begin(const DrawList& list) {
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertices, list.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
-    program.Use();
-    glUniform2f(screenSize, static_cast<float>(list.screenSize.x), static_cast<float>(list.screenSize.y));
+    for (const Shader* shader : {&pictures, &plain}) {
+        shader->program.Use();
+        glUniform2f(shader->screenSize, static_cast<float>(list.screenSize.x),
+                    static_cast<float>(list.screenSize.y));
+    }
 }
 
 void Pass2D::Draw(const DrawList::Batch2D& batch) {
-    program.Use();
+    (batch.texture ? pictures : plain).program.Use();
     glBindVertexArray(layout);
-    textures.Bind(*batch.texture);
+    if (batch.texture) textures.Bind(*batch.texture);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    SetBlending(true);
+    SetBlending(!batch.isOpaque);
     Scissor(batch.clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

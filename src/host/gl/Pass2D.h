@@ -13,9 +13,16 @@ public:
     void Draw(const DrawList::Batch2D& batch);
 
 private:
+    struct Shader {
+        explicit Shader(std::string_view definition) : program("flat", definition) {}
+
+        Program program;
+        GLint screenSize = program.Uniform("screenSize");
+    };
+
     Textures& textures;
-    Program program{"flat"};
-    GLint screenSize = program.Uniform("screenSize");
+    Shader pictures{""};
+    Shader plain{"PLAIN"};
     VertexArray layout;
     Buffer vertices;
     Buffer indices;

@@ -78,11 +78,38 @@ TEST_F(Drawing, SlicesAndTilesNeitherOverlapNorLeaveTheirRectangle) {
 }
 
 TEST_F(Drawing, AMaskCutsEvenTurnedPicturesAndCostsNoDrawCall) {
+    image.sprite = "ui/panel";
     frame.Add<Mask>();
     image.Node().SetLocalScale(3).SetLocalRotation(Euler(0, 0, 30));
     EXPECT_NEAR(Coverage().first, 200 * 200, 1);
     AddBox(canvas, {{0, 400}, {200, 500}}).Add<Label>().SetText("text");
     EXPECT_EQ(engine->Draw().commands.size(), 1);
+}
+
+TEST_F(Drawing, OnlyALargePlainFillIsDrawnWithoutThePicture) {
+    const auto batches = [&] {
+        std::vector<DrawList::Batch2D> found;
+        for (const DrawList::Command& command : engine->Draw().commands)
+            found.push_back(std::get<DrawList::Batch2D>(command));
+        return found;
+    };
+    const Box screen{vec2(0), Screen().Size()};
+    image.Rect().SetSize(screen.Size());
+    AddBox(canvas, {{0, 0}, {10, 10}}).Add<Image>();
+    image.color.a = 0.5f;
+    auto found = batches();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].texture, nullptr);
+    EXPECT_FALSE(found[0].isOpaque);
+    // The small fill samples the atlas's white.
+    EXPECT_EQ(found[1].texture, &AtlasTexture());
+
+    image.color.a = 1;
+    EXPECT_TRUE(batches()[0].isOpaque);
+    image.additive = true;
+    EXPECT_FALSE(batches()[0].isOpaque);
+    image.sprite = "ui/panel";
+    EXPECT_EQ(batches().size(), 1);
 }
 
 TEST_F(Drawing, WhatCannotBeSeenIsNeitherDrawnNorListed) {
