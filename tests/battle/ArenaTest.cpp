@@ -76,8 +76,8 @@ TEST_F(Arena, MeleeEnemiesBesideTheHeroStandApartOnEveryScreen) {
             const vec2 middle = camera.WorldToScreenPoint(stop);
             bodies.emplace_back(middle, camera.WorldToScreenPoint(stop + kRight * kWidth).x - middle.x);
         }
-        // Five of them, so that their middles lie a body's width apart at least.
-        for (size_t a = 0; a < 5; ++a)
+        // However many walk up, their middles lie nearly a body's width apart.
+        for (size_t a = 0; a < bodies.size(); ++a)
             for (size_t b = 0; b < a; ++b)
                 EXPECT_GT(glm::distance(bodies[a].first, bodies[b].first),
                           0.9f * std::max(bodies[a].second, bodies[b].second))
