@@ -111,7 +111,7 @@ void AddPrompt(SceneObject& root, MiniGameManager& game) {
 
     SceneObject& call =
         theme::Group(AddDecal(root, "Prompt", kOverBalls).SetLocalPosition(kPromptPlace)).Hidden();
-    loop(theme::Text(call, "Tap a lane to drop!", {76, theme::kGold}).Size(760, 110).At(0, 25).Node(),
+    loop(theme::Text(call, "Tap a lane to drop!", {66, theme::kGold}).Size(660, 96).At(0, 40).Node(),
          "Throb");
     loop(theme::Icon(call, "ui/ring", 150).At(0, -85).Node(), "Ripple");
     loop(theme::Icon(call, "icons/hand", 170).At(22, -160).Node(), "Tap");

@@ -60,6 +60,31 @@ TEST_F(Arena, EverySlotIsInViewAndTheSkyReachesTheTopOfEveryScreen) {
     }
 }
 
+TEST_F(Arena, MeleeEnemiesBesideTheHeroStandApartOnEveryScreen) {
+    // Where a slime of each slot ends its walk, and its middle and width on the screen.
+    constexpr float kReach = 1.8f, kWidth = 0.8f, kMiddle = 0.45f;
+    RPGMap map;
+    for (const ivec2 size : kScreens) {
+        screen.size = size;
+        map.UpdateRatio(size);
+        const vec3 hero = map.SlotPosition(kHeroTeam, 0);
+        std::vector<std::pair<vec2, float>> bodies;
+        for (int slot = 0; slot < std::ssize(map.localEnemiesSlot); ++slot) {
+            const float reach = kReach + map.enemiesStandOff.at(static_cast<size_t>(slot));
+            const vec3 stop =
+                hero + Normalized(map.SlotPosition(kEnemyTeam, slot) - hero) * reach + kUp * kMiddle;
+            const vec2 middle = camera.WorldToScreenPoint(stop);
+            bodies.emplace_back(middle, camera.WorldToScreenPoint(stop + kRight * kWidth).x - middle.x);
+        }
+        // However many walk up, their middles lie nearly a body's width apart.
+        for (size_t a = 0; a < bodies.size(); ++a)
+            for (size_t b = 0; b < a; ++b)
+                EXPECT_GT(glm::distance(bodies[a].first, bodies[b].first),
+                          0.9f * std::max(bodies[a].second, bodies[b].second))
+                    << "slots " << a << " and " << b << " at " << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(Arena, TheGroundRunsLeftWithoutAGapAndStopsWhenTold) {
     RPGMapGraphicMove& arena = Build("woods");
     const auto x = [&](size_t piece) { return arena.graphics[piece]->Position().x; };

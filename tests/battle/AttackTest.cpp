@@ -111,7 +111,9 @@ TEST_F(Attacks, MeleeWalksItsStepsFromEverySlotAndThenStrikes) {
         const float health = Health(*hero);
         WalkUp(i);
         EXPECT_EQ(Health(*hero), health);
-        EXPECT_NEAR(DistanceToHero(*foes[i]), Walk(i).attackRange, Walk(i).attackRangeRandomValue + 0.001f);
+        // The second row stops that much farther off, and lunges all the same.
+        EXPECT_NEAR(DistanceToHero(*foes[i]), Walk(i).attackRange + Shared<RPGMap>().enemiesStandOff.at(i),
+                    Walk(i).attackRangeRandomValue + 0.001f);
         Turn(*foes[i]);
         EXPECT_EQ(Health(*hero), health - 10);
     }

@@ -3,6 +3,8 @@
 #include "menu/blessings/PopupBlessingsView.h"
 #include "menu/frame/MainMenuBackground.h"
 #include "menu/header/UserInfoGUI.h"
+#include "menu/home/HomeLayout.h"
+#include "menu/home/MainMenuMap.h"
 #include "menu/upgrade/UpgradeOffer.h"
 #include "menu/upgrade/UpgradePage.h"
 #include "model/dots/DotNotificationManager.h"
@@ -154,6 +156,49 @@ TEST_F(Menu, TheLastBackgroundAskedForWinsHoweverFastTheyFollow) {
         EXPECT_EQ(background.map->IsActive(), showsMap);
         EXPECT_EQ(wall.IsActive(), !showsMap);
         if (!showsMap) EXPECT_EQ(background.uiGradient->colors, colorsOf(values.back()));
+    }
+}
+
+TEST_F(Menu, TheIslandIsFittedBetweenTheHomePagesButtonsOnEveryScreen) {
+    // The frames leave room for a notch, the title and, below, the Play button, the tab bar and a banner.
+    struct Shape {
+        ivec2 size;
+        Box frame;
+    };
+    for (const auto& [size, frame] :
+         {Shape{{540, 1170}, {{0, 390}, {540, 1000}}}, Shape{{540, 960}, {{0, 330}, {540, 700}}},
+          Shape{{768, 1024}, {{0, 350}, {768, 760}}}}) {
+        screen.size = size;
+        screen.notch = 60;
+        SceneObject& root = NewObject("Map", false);
+        BuildChapterMap(root);
+        auto& map = root.Get<MainMenuMap>();
+        SceneObject& canvas = NewObject("Canvas").Add<Canvas>().Node();
+        SceneObject& box = canvas.AddChild("Frame", false);
+        box.Rect().SetAnchor(at::BottomLeft).SetOffsets(frame.min, frame.max);
+        map.frame = box.Rect();
+        root.SetActive(true);
+        RunFrames(2);
+
+        // Hidden, the frame leaves the island in the middle of the screen.
+        const Camera& camera = *map.mapCamera;
+        const SceneObject& eye = camera.Node();
+        const vec3 focus = eye.Position() + eye.Forward() * map.focusDistance;
+        EXPECT_NEAR(camera.WorldToScreenPoint(focus).y, static_cast<float>(size.y) / 2, 1);
+
+        box.SetActive(true);
+        RunFrames(2);
+        const vec2 half = map.leastView / 2.0f;
+        const vec2 top = vec2(camera.WorldToScreenPoint(focus + eye.Up() * half.y));
+        const vec2 bottom = vec2(camera.WorldToScreenPoint(focus - eye.Up() * half.y));
+        const vec2 side = vec2(camera.WorldToScreenPoint(focus + eye.Right() * half.x));
+        EXPECT_NEAR((top.y + bottom.y) / 2, frame.Center().y, 2) << size.x << "x" << size.y;
+        EXPECT_LE(top.y, frame.max.y + 1);
+        EXPECT_GE(bottom.y, frame.min.y - 1);
+        EXPECT_LE(side.x, static_cast<float>(size.x) + 1);
+        root.Destroy();
+        canvas.Destroy();
+        RunFrames();
     }
 }
 

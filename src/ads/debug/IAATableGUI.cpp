@@ -4,6 +4,7 @@
 
 #include "ads/IAAController.h"
 #include "engine/core/Time.h"
+#include "engine/device/Devices.h"
 #include "services/analytics/AnalyticsSdk.h"
 #include "toolkit/singleton/Singleton.h"
 
@@ -58,10 +59,12 @@ void IAATableGUI::OnGUI(Gui& gui) {
     for (size_t row = 0; row < labelContent.size(); ++row)
         controller->networks[row]->FillGUIContent(labelContent, row);
 
+    // Below what the safe area leaves out at the top, such as a notch.
+    const float top = static_cast<float>(Screen().Size().y) - Screen().SafeArea().max.y;
     const float drag = gui.DragDelta().x;
-    if (drag != 0 && GuiRect{0, 0, TableWidth(), TableHeight()}.Contains(Gui::Pointer())) Resize(drag);
+    if (drag != 0 && GuiRect{0, top, TableWidth(), TableHeight()}.Contains(Gui::Pointer())) Resize(drag);
 
-    gui.Group({0, 0, TableWidth() + kLineWidth, LogTop() + (showLog ? logHeight : 0)}, [&] {
+    gui.Group({0, top, TableWidth() + kLineWidth, LogTop() + (showLog ? logHeight : 0)}, [&] {
         DrawLines(gui);
         DrawCells(gui);
         DrawButtons(gui);

@@ -2,7 +2,9 @@
 
 #include "app/loading/GameLoadingHandle.h"
 #include "engine/core/Time.h"
+#include "engine/device/Devices.h"
 #include "flow/GameCommand.h"
+#include "flow/views/FlowBannerController.h"
 #include "model/startup/LocalDataLoader.h"
 #include "model/startup/RemoteServicesLoader.h"
 #include "widgets/theme/Theme.h"
@@ -27,6 +29,19 @@ private:
     vec2 rest{0};
 };
 
+// Keeps the bottom edge of a group that fills its parent above the ad banner.
+class AboveBanner final : public Component {
+private:
+    void OnEnable() override {
+        Listen(Shared<FlowBannerController>().OnBannerUpdate, *this, &AboveBanner::Lift);
+        Lift(Shared<FlowBannerController>().CurrentBannerHeight());
+    }
+    void Lift(int height) {
+        const float share = static_cast<float>(height) / static_cast<float>(Screen().Size().y);
+        Rect().SetOffsetMin({0, share * Node().Parent()->Rect().Size().y});
+    }
+};
+
 // A hidden sheet over the whole screen that stops touches.
 template <class Overlay>
 Overlay& AddOverlay(SceneObject& root, std::string name) {
@@ -39,9 +54,11 @@ ImageLoadingProgress& AddProgress(SceneObject& root) {
     SceneObject& sheet = overlay.Node();
     overlay.canvasGroup = sheet.Add<CanvasGroup>();
     BuildTitlePicture(sheet);
-    theme::Text(sheet, "Loading...", theme::kHeading).At(at::Bottom, 0, 270);
-    overlay.slider = theme::Bar(sheet, theme::kGold).At(at::Bottom, 0, 180).Size(800, 68);
-    overlay.text = theme::Text(sheet, "", theme::kSmall).At(at::Bottom, 0, 100);
+    auto foot = theme::Group(sheet, "Foot").Fill();
+    foot.Add<AboveBanner>();
+    theme::Text(foot, "Loading...", theme::kHeading).At(at::Bottom, 0, 215);
+    overlay.slider = theme::Bar(foot, theme::kGold).At(at::Bottom, 0, 130).Size(800, 68);
+    overlay.text = theme::Text(foot, "", theme::kSmall).At(at::Bottom, 0, 50);
     return overlay;
 }
 

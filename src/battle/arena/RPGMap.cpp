@@ -26,7 +26,8 @@ void RPGMap::SetPositionBySlot(UnitController& unit) const {
     const vec3 slot = GetPositionSlot(unit);
     unit.SetLocalPosition(slot, true);
     if (unit.TeamIndex() == kEnemyTeam)
-        unit.Graphic().SetAttackRange(glm::distance(slot, SlotPosition(kHeroTeam, 0)));
+        unit.Graphic().SetAttackRange(glm::distance(slot, SlotPosition(kHeroTeam, 0)),
+                                      enemiesStandOff.at(static_cast<size_t>(unit.TeamPositionIndex())));
 }
 
 Ref<UnitController> RPGMap::CanAttack(const IUnitControllerInfo& unit, float attackRange) const {

@@ -18,8 +18,12 @@ public:
     std::vector<vec3> localPlayerSlot{{-1.9f, 0, 0.1f}};
     // An enemy walks straight at the hero, so the slots fan out to leave each its own place there. The last
     // two, where the shooters stand, lie no nearer to the camera than the hero: they show their faces.
-    std::vector<vec3> localEnemiesSlot{{1.05f, 0, 0},     {0.15f, 0, -2.55f}, {0.45f, 0, 2.35f},
-                                       {1.75f, 0, -1.8f}, {1.6f, 0, 2},       {2.12f, 0, 0.1f}};
+    std::vector<vec3> localEnemiesSlot{{1.05f, 0, -0.45f}, {0.15f, 0, -2.55f}, {0.45f, 0, 2.35f},
+                                       {1.75f, 0, -1.8f},  {1.6f, 0, 2},       {2.12f, 0, 0.1f}};
+    // How much farther than its reach a melee enemy of each slot stops from the hero. The last three stand in
+    // a second row, in the gaps of the first and, the sixth, behind them, so that four or more beside the
+    // hero do not hide each other.
+    std::vector<float> enemiesStandOff{0, 0, 0, 1.1f, 1.1f, 1.6f};
     // The screen's width to height for which the slots are laid out, and how far they move toward the centre
     // for each unit by which it is wider.
     float defaultRatio = 9 / 19.5f;

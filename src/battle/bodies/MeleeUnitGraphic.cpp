@@ -35,10 +35,12 @@ constexpr Blow kCriticalCombo[ZombieBossAnimationBehaviour::kCriticalBlows]{
 
 }  // namespace
 
-void MeleeUnitGraphic::SetAttackRange(float distance) {
+void MeleeUnitGraphic::SetAttackRange(float distance, float standOff) {
     const float spread = attackInfo.attackRangeRandomValue;
-    attackRange = attackInfo.attackRange + Random::Range(-spread, spread);
-    moveRange = (distance - kArrivalShare * attackRange) / static_cast<float>(attackInfo.attackStep - 1);
+    attackRange = attackInfo.attackRange + Random::Range(-spread, spread) + standOff;
+    // A slot within the reach leaves nothing to walk.
+    moveRange = std::max(0.0f, distance - kArrivalShare * attackRange) /
+                static_cast<float>(attackInfo.attackStep - 1);
 }
 
 Task<> MeleeUnitGraphic::MoveToTarget(Ref<UnitController> target) {

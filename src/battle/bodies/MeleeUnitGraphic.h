@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> attackTrail;
     Ref<SceneObject> attackHit;
 
-    void SetAttackRange(float distance) override;
+    void SetAttackRange(float distance, float standOff) override;
     Task<> MoveToTarget(Ref<UnitController> target) override;
     Task<bool> Attack(Ref<IContactHandle> handle, int activeCount, Ref<UnitController> target) override;
     // Throws.

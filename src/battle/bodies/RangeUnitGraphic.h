@@ -13,7 +13,7 @@ public:
     bool ignoreKnockBackStun = false;
 
     void SetSkin(int value) override;
-    void SetAttackRange(float /*distance*/) override { attackRange = AttackRangeValue; }
+    void SetAttackRange(float /*distance*/, float /*standOff*/) override { attackRange = AttackRangeValue; }
     // Throws.
     Task<> MoveToTarget(Ref<UnitController> target) override;
     Task<bool> Attack(Ref<IContactHandle> handle, int activeCount, Ref<UnitController> target) override;

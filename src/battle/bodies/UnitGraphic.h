@@ -41,8 +41,8 @@ public:
     // Faces the unit's foes from now on, and takes its health bar.
     void SetController(Ref<IUnitControllerInfo> info, SceneObject& gui);
     virtual void SetSkin(int value);
-    // Fits it to a slot at that distance from its foe's.
-    virtual void SetAttackRange(float distance) = 0;
+    // Fits it to a slot at that distance from its foe's. A body that walks up stops that much farther off.
+    virtual void SetAttackRange(float distance, float standOff) = 0;
 
     IAttackHandle& AttackHandle() const;
     // The nearest foe, if that is in range.

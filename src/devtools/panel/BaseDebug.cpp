@@ -38,8 +38,10 @@ void BaseDebug::OnGUI(Gui& gui) {
     if (!enableGUI) return;
     const float width = GetWidth() > 0 ? GetWidth() : static_cast<float>(Screen().Size().x) - offset.x;
     const vec2 size(width, GetHeight());
-    blocker->Rect().SetAnchoredPosition({offset.x, -offset.y}).SetSizeDelta(size);
-    gui.Group({offset.x, offset.y, size.x, size.y}, [&] {
+    // Below what the safe area leaves out at the top, such as a notch.
+    const vec2 corner = offset + vec2(0, static_cast<float>(Screen().Size().y) - Screen().SafeArea().max.y);
+    blocker->Rect().SetAnchoredPosition({corner.x, -corner.y}).SetSizeDelta(size);
+    gui.Group({corner.x, corner.y, size.x, size.y}, [&] {
         gui.ScrollView({0, 0, size.x, size.y}, scrollPosition, {width, GetContentHeight()},
                        dSize(kScrollBarWidth), [&] { DrawGUI(gui, {0, 0, width, GetContentHeight()}); });
     });

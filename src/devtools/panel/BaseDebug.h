@@ -24,7 +24,7 @@ protected:
     // 0 reaches to the right edge of the screen.
     virtual float GetWidth() const { return 0; }
 
-    // From the top left corner of the screen.
+    // From the top left corner of the safe area.
     vec2 offset{0};
 
 private:

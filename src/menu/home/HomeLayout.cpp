@@ -9,6 +9,12 @@
 namespace mm {
 namespace {
 
+constexpr float kPlayLift = 104;
+constexpr vec2 kPlaySize{540, 190};
+// The island fills what the title and the side buttons leave above the Play button, with this much room.
+constexpr float kTitleRoom = 270;
+constexpr float kIslandGap = 20;
+
 // Hands every drag over its rectangle to the map.
 class MapTouchArea final : public UiComponent, public IDragHandler {
 public:
@@ -55,6 +61,8 @@ BasePage& BuildHomePage(SceneObject& page) {
                     .SetLocalScale(1.15f)
                     .Add<IslandHero>();
     theme::Group(page, "Map").Fill().Add<MapTouchArea>(*home.mainMenuMap);
+    home.mainMenuMap->frame =
+        theme::Group(page, "Island").Fill({0, kTitleRoom, 0, kPlayLift + kPlaySize.y + kIslandGap});
     AddTitle(page, home);
 
     auto daily = AddSideButton(page, "DailyReward", "icons/daily", "Daily")
@@ -65,8 +73,8 @@ BasePage& BuildHomePage(SceneObject& page) {
     AddBlessingsButton(page).At(at::TopRight, -36, -24);
 
     auto play = theme::Button(page, "Play", "PLAY", theme::Gold)
-                    .At(at::Bottom, 0, 104)
-                    .Size(540, 190)
+                    .At(at::Bottom, 0, kPlayLift)
+                    .Size(kPlaySize.x, kPlaySize.y)
                     .Pulsing()
                     .Tracked("home", "play")
                     .OnClick(home, &HomePage::OnClick_PlayButton);

@@ -31,6 +31,21 @@ int MainMenuMap::TotalMap() {
 
 void MainMenuMap::OnStart() {
     mapCamera->fieldOfView = FieldOfView(mapCamera->Aspect());
+    cameraHome = mapCamera->Node().LocalPosition();
+    UpdateBackgroundScale();
+}
+
+void MainMenuMap::LateUpdate() {
+    if (!frame || !frame->Node().IsActiveInHierarchy() || focusDistance <= 0) return;
+    const Box box = frame->WorldBox();
+    const float screen = static_cast<float>(Screen().Size().y);
+    if (box.IsEmpty() || screen <= 0) return;
+    // The height seen at the focus, and how far above the screen's middle the focus is to show.
+    const float height = std::max(leastView.x / mapCamera->Aspect(), leastView.y * screen / box.Size().y);
+    const float lift = (box.Center().y / screen - 0.5f) * height;
+    mapCamera->fieldOfView = 2 * glm::degrees(std::atan(height / 2 / focusDistance));
+    const vec3 lowered = cameraHome - mapCamera->Node().LocalRotation() * kUp * lift;
+    mapCamera->Node().SetLocalPosition({CameraX(), lowered.y, lowered.z});
     UpdateBackgroundScale();
 }
 

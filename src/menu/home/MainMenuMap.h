@@ -35,6 +35,13 @@ public:
     float offsetLength = 3.25f;
     // How much a swipe's direction counts when the camera chooses its island.
     float offsetDirection = 3.25f;
+    // The part of the screen that the island is to fill, between the page's buttons. Without it, or while it
+    // is hidden, the camera keeps its view.
+    Ref<RectTransform> frame;
+    // The least that the frame shows around the focus, in world units, and how far ahead of the camera that
+    // lies.
+    vec2 leastView{0};
+    float focusDistance = 0;
 
     // For a screen of that width to height.
     static float FieldOfView(float aspect);
@@ -51,6 +58,8 @@ public:
 
 private:
     void OnStart() override;
+    // Fits the view to the frame, which a banner or a notch may have changed.
+    void LateUpdate() override;
     // The sky fills the view, whatever the screen's shape.
     void UpdateBackgroundScale();
 
@@ -59,6 +68,8 @@ private:
     float CameraX() const { return mapCamera->Node().LocalPosition().x; }
     vec3 CameraAt(float x) const;
 
+    // Where the camera looks from with the focus in the middle of the screen; it is lowered from there.
+    vec3 cameraHome{0};
     std::vector<Ref<SceneObject>> islands;
     int currentIsland = 0;
     bool isDragging = false;

@@ -22,6 +22,8 @@ constexpr float kPitch = 24;
 // The point in the middle of the screen, and the least that is seen around it.
 constexpr vec3 kFocus{0, -0.35f, 0};
 constexpr vec2 kLeastView{7.5f, 16.8f};
+// The least that the home page's frame shows around it, once there is one.
+constexpr vec2 kIslandView{8.4f, 7.8f};
 // How far behind that point the sky hangs.
 constexpr float kSkyDepth = 30;
 
@@ -60,11 +62,14 @@ void BuildChapterMap(SceneObject& root) {
     map.mapCamera = eye.Add<Camera>();
     eye.Add<CameraStack>().additionalType = CameraStack::AdditionalType::Base;
     const float aspect = map.mapCamera->Aspect();
-    // The island stays in the middle, so what a notch takes from the top is lost at the bottom too.
+    // Until the home page gives a frame, the island stays in the middle, so what a notch takes from the top
+    // is lost at the bottom too.
     const float clearShare = 2 * Screen().SafeArea().max.y / static_cast<float>(Screen().Size().y) - 1;
     const float height = std::max(kLeastView.x / aspect, kLeastView.y / clearShare);
     const float distance = height / 2 / std::tan(glm::radians(MainMenuMap::FieldOfView(aspect) / 2));
     eye.SetLocalPosition(kFocus - eye.Forward() * distance);
+    map.leastView = kIslandView;
+    map.focusDistance = distance;
 
     map.backgroundTransform = eye.AddChild("Sky").SetLocalPosition(kForward * (distance + kSkyDepth));
     AddModel(*map.backgroundTransform, "islands/sky");
