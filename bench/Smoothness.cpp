@@ -10,6 +10,7 @@
 #include "engine/render/Noise.h"
 #include "host/CommandLine.h"
 #include "minigame/balls/InGameBalls.h"
+#include "model/save/UserData.h"
 #include "playtest/Bot.h"
 
 namespace mm {
@@ -89,10 +90,13 @@ public:
         MeasureStill();
     }
 
-    // Every frame from the boss's entrance to its end, of as many runs as that takes.
+    // Every frame from the boss's entrance to its end, of as many runs of the save's chapter as that takes. A
+    // won chapter is played again, so that no run meets a chapter too hard for the hero.
     void Boss() {
         std::vector<Cost> costs;
+        const int chapter = Shared<PlayerData>().GetRPG().ChapterIndex;
         while (costs.size() < kFrames) {
+            Shared<PlayerData>().GetRPG().ChapterIndex = chapter;
             StartChapter();
             Require(bot.PlayUntil("BOSS", kChapterSeconds), "a boss");
             Record(costs, [] { return TakeLook().Shows("Waves "); });
