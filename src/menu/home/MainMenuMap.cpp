@@ -43,9 +43,13 @@ void MainMenuMap::LateUpdate() {
     // The height seen at the focus, and how far above the screen's middle the focus is to show.
     const float height = std::max(leastView.x / mapCamera->Aspect(), leastView.y * screen / box.Size().y);
     const float lift = (box.Center().y / screen - 0.5f) * height;
-    mapCamera->fieldOfView = 2 * glm::degrees(std::atan(height / 2 / focusDistance));
+    const float fieldOfView = 2 * glm::degrees(std::atan(height / 2 / focusDistance));
     const vec3 lowered = cameraHome - mapCamera->Node().LocalRotation() * kUp * lift;
-    mapCamera->Node().SetLocalPosition({CameraX(), lowered.y, lowered.z});
+    const vec3 fitted{CameraX(), lowered.y, lowered.z};
+    // Most frames nothing has moved, and the camera's subtree keeps its matrices.
+    if (fieldOfView == mapCamera->fieldOfView && fitted == mapCamera->Node().LocalPosition()) return;
+    mapCamera->fieldOfView = fieldOfView;
+    mapCamera->Node().SetLocalPosition(fitted);
     UpdateBackgroundScale();
 }
 
