@@ -11,6 +11,7 @@ Component::~Component() {
 }
 
 void Component::SetEnabled(bool value) {
+    SceneObject::treeChanges += enabled != value;
     enabled = value;
     EnableOrDisableIfDue();
 }

@@ -20,6 +20,7 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, bool active)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::AddChild(std::string childName, bool isActive) {
+    ++treeChanges;
     return *children.emplace_back(new SceneObject(std::move(childName), this, isActive));
 }
 
@@ -76,6 +77,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::SetActive(bool value) {
+    treeChanges += active != value;
     active = value;
     RefreshActivity();
 }
@@ -149,6 +151,7 @@ RectTransform& SceneObject::Rect() {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    ++treeChanges;
     Component& added = *components.emplace_back(std::move(component));
     added.node = this;
     added.CreateIfDue();
@@ -161,6 +164,7 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::TakeFromParent() {
+    ++treeChanges;
     const auto place = parent->children.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent->children.erase(place);

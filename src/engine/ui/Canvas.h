@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiComponent.h"
 
 namespace mm {
@@ -20,11 +21,16 @@ public:
     float ScaleFactor() const { return Node().WorldScale().x; }
     // Happens by itself in every frame; a builder calls it to know sizes early.
     void FitToScreen();
+    // Lays out the tree below it, as happens by itself at the end of every frame.
+    void Layout() { layout.Run(Node()); }
 
     void Narrow(UiScope& scope) const override;
 
 protected:
     void OnCreate() override;
+
+private:
+    LayoutPlan layout;
 };
 
 // Makes the units of the root canvas beside it follow the screen's size.

@@ -78,6 +78,37 @@ void RebuildLayout(SceneObject& root) {
     }
 }
 
+void LayoutPlan::Run(SceneObject& root) {
+    if (&root != plannedRoot || plannedAt != SceneObject::TreeChanges()) Plan(root);
+    for (const Axis axis : {kHorizontal, kVertical}) {
+        for (UiComponent* part : sizing)
+            part->SizeSelf(axis);
+        for (UiComponent* part : arranging)
+            part->Arrange(axis);
+    }
+    // A part changed a tree on the way, and the plan may have missed what came of it.
+    if (plannedAt != SceneObject::TreeChanges()) {
+        plannedAt.reset();
+        RebuildLayout(root);
+    }
+}
+
+void LayoutPlan::Plan(SceneObject& root) {
+    plannedRoot = &root;
+    plannedAt = SceneObject::TreeChanges();
+    sizing.clear();
+    arranging.clear();
+    Collect(root);
+}
+
+// In the orders of SizeUpward and ArrangeDownward.
+void LayoutPlan::Collect(SceneObject& object) {
+    ForEachUiComponent(object, [&](UiComponent& part) { arranging.push_back(&part); });
+    for (const auto& child : object.Children())
+        if (child->IsActive()) Collect(*child);
+    ForEachUiComponent(object, [&](UiComponent& part) { sizing.push_back(&part); });
+}
+
 void ContentFitter::SizeSelf(Axis axis) {
     if (!(axis == kHorizontal ? fitWidth : fitHeight)) return;
     float length = minSize[axis];

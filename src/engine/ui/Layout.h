@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiComponent.h"
@@ -9,6 +11,23 @@ namespace mm {
 
 // Lays out the object and all below it at once, rather than at the end of the frame.
 void RebuildLayout(SceneObject& root);
+
+// Lays out a tree as RebuildLayout does, in every frame. It keeps the parts that take part for as long as no
+// tree changes, so that a large screen that stays as it is costs little more than the calls to those parts.
+class LayoutPlan {
+public:
+    void Run(SceneObject& root);
+
+private:
+    void Plan(SceneObject& root);
+    void Collect(SceneObject& object);
+
+    const SceneObject* plannedRoot = nullptr;
+    std::optional<std::uint64_t> plannedAt;
+    // Contents before their containers, and containers before their contents.
+    std::vector<UiComponent*> sizing;
+    std::vector<UiComponent*> arranging;
+};
 
 // What its object asks of a row or a column. Without one, an object keeps the size that it has.
 class LayoutElement final : public Component {

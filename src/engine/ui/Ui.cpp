@@ -9,7 +9,6 @@
 #include "engine/device/Devices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Selectable.h"
 
@@ -109,7 +108,7 @@ void Ui::Layout() {
     for (size_t i = 0; i < canvases.size(); ++i) {
         if (!IsShownRoot(canvases[i])) continue;
         canvases[i]->FitToScreen();
-        Guarded([&] { RebuildLayout(canvases[i]->Node()); });
+        Guarded([&] { canvases[i]->Layout(); });
     }
 }
 

@@ -62,5 +62,70 @@ TEST_F(Layouts, AGridTakesAsManyColumnsAsFit) {
     EXPECT_EQ(group.Child(4).Rect().WorldBox(), (Box{{20, 0}, {120, 100}}));
 }
 
+// The layout of each frame keeps the parts that take part while no tree changes; every change is seen. Each
+// cell is a row of its own, which holds its content 5 from its left.
+TEST_F(Layouts, ARowFollowsEveryChangeToItsTree) {
+    auto& row = group.Add<LinearLayout>(kHorizontal);
+    row.alignment = at::TopLeft;
+    const auto addCell = [&](float width) -> RectTransform& {
+        SceneObject& cell = AddCell({width, 10}).Node();
+        auto& inner = cell.Add<LinearLayout>(kHorizontal);
+        inner.alignment = at::TopLeft;
+        inner.padding.left = 5;
+        return AddBox(cell, {{0, 0}, {1, 1}}).Rect();
+    };
+    const auto left = [](const RectTransform& content) { return content.WorldBox().min.x; };
+    RectTransform& first = addCell(50);
+    RunFrames();
+    ASSERT_EQ(left(first), 5);
+
+    RectTransform& second = addCell(60);
+    RunFrames();
+    EXPECT_EQ(left(second), 55);
+
+    RectTransform& third = addCell(70);
+    SceneObject& hidden = *third.Node().Parent();
+    hidden.SetActive(false);
+    RunFrames();
+    hidden.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(left(third), 115);
+
+    row.SetEnabled(false);
+    group.Child(1).Rect().SetAnchoredPosition({400, 0});
+    const float moved = left(second);
+    RunFrames();
+    EXPECT_EQ(left(second), moved);
+    row.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(left(second), 55);
+}
+
+// Shows a hidden cell of its row while the row is laid out.
+class Revealer final : public UiComponent {
+public:
+    SceneObject* hidden = nullptr;
+
+    void Arrange(Axis /*axis*/) override {
+        if (hidden) std::exchange(hidden, nullptr)->SetActive(true);
+    }
+};
+
+TEST_F(Layouts, WhatALayoutShowsIsLaidOutInTheSameFrame) {
+    group.Add<Revealer>();
+    SceneObject& shown = AddBox(group, {{100, 0}, {200, 50}});
+    auto& inner = shown.Add<LinearLayout>(kHorizontal);
+    inner.alignment = at::TopLeft;
+    inner.padding.left = 5;
+    RectTransform& cell = AddBox(shown, {{0, 0}, {10, 10}}).Rect();
+    shown.SetActive(false);
+    RunFrames();
+    ASSERT_EQ(cell.WorldBox().min.x, 100);
+
+    group.Get<Revealer>().hidden = &shown;
+    RunFrames();
+    EXPECT_EQ(cell.WorldBox().min.x, 105);
+}
+
 }  // namespace
 }  // namespace mm
