@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "host/Window.h"
 #include "host/gl/GlRenderer.h"
+#include "host/gl/Target3D.h"
 
 namespace mm {
 namespace {
@@ -21,8 +22,9 @@ constexpr PackedColor kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 
     kFlash{255, 204, 204, 255};
 constexpr ivec2 kMiddle{270, 480};
 
-// Real pixels from the real backend: a red ball with a black outline before a green background.
-class Picture : public testing::Test {
+// Real pixels from the real backend, with either antialiasing: a red ball with a black outline before a green
+// background.
+class Picture : public testing::TestWithParam<gl::Antialiasing> {
 protected:
     Picture() { camera.background = {0, 1, 0, 1}; }
 
@@ -36,7 +38,7 @@ protected:
     }
 
     Window window{Window::Kind::Offscreen, kMiddle * 2};
-    GlRenderer renderer;
+    GlRenderer renderer{GetParam()};
     VirtualOperatingSystem os;
     TemporaryFolder data;
     Engine engine{window, os, {.dataFolder = data.Path()}};
@@ -46,7 +48,7 @@ protected:
     Camera& camera = At({0, 0, -10}).Add<Camera>();
 };
 
-TEST_F(Picture, AModelHasASmoothInkOutlineAndFlashes) {
+TEST_P(Picture, AModelHasASmoothInkOutlineAndFlashes) {
     ModelRenderer& model = AddModel(At(vec3(0)), ball);
     Screenshot shot = Shoot();
     EXPECT_EQ(shot.At(kMiddle), kRed);
@@ -62,7 +64,7 @@ TEST_F(Picture, AModelHasASmoothInkOutlineAndFlashes) {
     EXPECT_EQ(Shoot().At(kMiddle), kFlash);
 }
 
-TEST_F(Picture, AModelHidesOnlyTheOccludedSpritesBehindIt) {
+TEST_P(Picture, AModelHidesOnlyTheOccludedSpritesBehindIt) {
     AddModel(At(vec3(0)), ball);
     auto& sprite = At(vec3(0)).Add<SpriteRenderer>();
     sprite.color = {0, 0, 1, 1};
@@ -74,7 +76,33 @@ TEST_F(Picture, AModelHidesOnlyTheOccludedSpritesBehindIt) {
     }
 }
 
-TEST_F(Picture, AModelViewShowsItsModelOverTheUiBelowIt) {
+// Only meshes are softened: the edges of a sprite in the world, before the ball and before the background,
+// stay as sharp as they are drawn.
+TEST_P(Picture, ASpriteInTheWorldKeepsItsEdges) {
+    AddModel(At(vec3(0)), ball);
+    At({1, 0, -1}).Add<SpriteRenderer>().color = {0, 0, 1, 1};
+    Screenshot shot = Shoot();
+    const auto blue = [&](int x) { return x < 0 || x >= shot.size.x ? 0 : shot.At({x, kMiddle.y})[2]; };
+    int first = 0;
+    while (first < shot.size.x && blue(first) != 255)
+        ++first;
+    int last = first;
+    while (blue(last + 1) == 255)
+        ++last;
+    ASSERT_LT(first, last);
+    // Between all blue and none lies at most the pixel that the edge crosses.
+    int before = first - 1, after = last + 1;
+    while (blue(before) > 0)
+        --before;
+    while (blue(after) > 0)
+        ++after;
+    EXPECT_LE(first - 1 - before, 1);
+    EXPECT_LE(after - last - 1, 1);
+    EXPECT_EQ(shot.At({before, kMiddle.y}), kRed);
+    EXPECT_EQ(shot.At({after, kMiddle.y}), kGreen);
+}
+
+TEST_P(Picture, AModelViewShowsItsModelOverTheUiBelowIt) {
     SceneObject& panel = At(vec3(0)).Add<Canvas>().Node().AddChild("Panel");
     panel.Add<Image>().color = {0, 0, 1, 1};
     auto& view = panel.Add<ModelView>();
@@ -87,7 +115,7 @@ TEST_F(Picture, AModelViewShowsItsModelOverTheUiBelowIt) {
     EXPECT_EQ(shot.At(kMiddle + 60), kGreen);
 }
 
-TEST_F(Picture, APlainFillCoversOrBlendsAsAWhiteTexelWould) {
+TEST_P(Picture, APlainFillCoversOrBlendsAsAWhiteTexelWould) {
     auto& fill = At(vec3(0)).Add<Canvas>().Node().AddChild("Fill").Add<Image>();
     const std::pair<Color, PackedColor> cases[]{{{1, 0, 0, 1}, kRed}, {{0, 0, 1, 0.5f}, {0, 127, 128, 255}}};
     for (const auto& [color, seen] : cases) {
@@ -95,6 +123,12 @@ TEST_F(Picture, APlainFillCoversOrBlendsAsAWhiteTexelWould) {
         EXPECT_EQ(Shoot().At(kMiddle), seen);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Antialiasing, Picture,
+                         testing::Values(gl::Antialiasing::Multisampled, gl::Antialiasing::Filtered),
+                         [](const auto& kind) {
+                             return kind.param == gl::Antialiasing::Filtered ? "Filtered" : "Multisampled";
+                         });
 
 }  // namespace
 }  // namespace mm

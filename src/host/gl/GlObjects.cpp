@@ -69,6 +69,11 @@ void SetBlending(bool on) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void BlendTakingAlpha() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 Program::Program(std::string_view name, std::string_view definition) : program(glCreateProgram()) {
     AttachShader(program, GL_VERTEX_SHADER, fmt::format("art/shaders/{}.vert", name), definition);
     AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("art/shaders/{}.frag", name), definition);

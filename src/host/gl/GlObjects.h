@@ -47,6 +47,8 @@ void SetAttribute(GLuint location, GLint components, GLenum type, size_t stride,
 void Scissor(Box box);
 // Colours are premultiplied.
 void SetBlending(bool on);
+// Blends colour, and takes the alpha beneath away as far as what is drawn covers it.
+void BlendTakingAlpha();
 
 // art/shaders/<name>.vert and .frag, with the macro `definition` if there is one. Throws when they do not
 // compile.

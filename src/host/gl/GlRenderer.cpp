@@ -9,13 +9,16 @@
 namespace mm {
 
 struct GlRenderer::Passes {
+    explicit Passes(gl::Antialiasing antialiasing) : target(antialiasing) {}
+
     // Each returns its number of draw calls.
     int operator()(const DrawList::Batch2D& batch) {
-        flat.Draw(batch);
+        flat.Draw(batch, isIn3D && target.BeginFlat());
         return 1;
     }
     int operator()(const DrawList::Begin3D& part) {
         target.Begin(part, size);
+        isIn3D = true;
         return 0;
     }
     int operator()(const DrawList::View3D& view) {
@@ -29,17 +32,21 @@ struct GlRenderer::Passes {
     }
     int operator()(const DrawList::End3D&) {
         target.End();
+        isIn3D = false;
         return 1;
     }
 
     ivec2 size{0};
+    bool isIn3D = false;
     gl::Textures textures;
     gl::Pass2D flat{textures};
     gl::MeshPass meshes;
     gl::Target3D target;
 };
 
-GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {}
+GlRenderer::GlRenderer() : GlRenderer(gl::AffordableAntialiasing()) {}
+
+GlRenderer::GlRenderer(gl::Antialiasing antialiasing) : passes(std::make_unique<Passes>(antialiasing)) {}
 
 GlRenderer::~GlRenderer() = default;
 

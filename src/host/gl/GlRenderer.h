@@ -6,6 +6,9 @@
 #include "engine/render/DrawList.h"
 
 namespace mm {
+namespace gl {
+enum class Antialiasing;
+}  // namespace gl
 
 // Pixels, the bottom row first.
 struct Screenshot {
@@ -22,7 +25,9 @@ struct Screenshot {
 // Draws a draw list with OpenGL ES 3, into the window whose context is current.
 class GlRenderer {
 public:
+    // With the antialiasing that the context's rasteriser can afford.
     GlRenderer();
+    explicit GlRenderer(gl::Antialiasing antialiasing);
     ~GlRenderer();
 
     // Returns the number of draw calls that it took.

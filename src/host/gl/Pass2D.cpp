@@ -23,13 +23,16 @@ void Pass2D::Begin(const DrawList& list) {
     }
 }
 
-void Pass2D::Draw(const DrawList::Batch2D& batch) {
+void Pass2D::Draw(const DrawList::Batch2D& batch, bool isKeptFromFilter) {
     (batch.texture ? pictures : plain).program.Use();
     glBindVertexArray(layout);
     if (batch.texture) textures.Bind(*batch.texture);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    SetBlending(!batch.isOpaque);
+    if (isKeptFromFilter)
+        BlendTakingAlpha();
+    else
+        SetBlending(!batch.isOpaque);
     Scissor(batch.clip);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

@@ -10,7 +10,9 @@ public:
     explicit Pass2D(Textures& textures);
 
     void Begin(const DrawList& list);
-    void Draw(const DrawList::Batch2D& batch);
+    // A batch that `isKeptFromFilter` takes away the alpha beneath it, which tells the filter of the 3D part
+    // to leave its pixels as they are.
+    void Draw(const DrawList::Batch2D& batch, bool isKeptFromFilter = false);
 
 private:
     struct Shader {
