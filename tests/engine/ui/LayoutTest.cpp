@@ -8,6 +8,15 @@ namespace {
 
 struct Layouts : UiTest {
     RectTransform& AddCell(vec2 size) { return AddBox(group, {{0, 0}, size}).Rect(); }
+    // A cell that is a row of its own, which holds its content 5 from its left. Returns the content.
+    static RectTransform& AddPaddedCell(SceneObject& parent, float width) {
+        SceneObject& cell = AddBox(parent, {{0, 0}, {width, 10}});
+        auto& inner = cell.Add<LinearLayout>(kHorizontal);
+        inner.alignment = at::TopLeft;
+        inner.padding.left = 5;
+        return AddBox(cell, {{0, 0}, {1, 1}}).Rect();
+    }
+    static float Left(const RectTransform& content) { return content.WorldBox().min.x; }
 
     SceneObject& group = AddBox(canvas, {{0, 0}, {500, 200}});
 };
@@ -67,14 +76,8 @@ TEST_F(Layouts, AGridTakesAsManyColumnsAsFit) {
 TEST_F(Layouts, ARowFollowsEveryChangeToItsTree) {
     auto& row = group.Add<LinearLayout>(kHorizontal);
     row.alignment = at::TopLeft;
-    const auto addCell = [&](float width) -> RectTransform& {
-        SceneObject& cell = AddCell({width, 10}).Node();
-        auto& inner = cell.Add<LinearLayout>(kHorizontal);
-        inner.alignment = at::TopLeft;
-        inner.padding.left = 5;
-        return AddBox(cell, {{0, 0}, {1, 1}}).Rect();
-    };
-    const auto left = [](const RectTransform& content) { return content.WorldBox().min.x; };
+    const auto addCell = [&](float width) -> RectTransform& { return AddPaddedCell(group, width); };
+    const auto left = Left;
     RectTransform& first = addCell(50);
     RunFrames();
     ASSERT_EQ(left(first), 5);
@@ -99,6 +102,39 @@ TEST_F(Layouts, ARowFollowsEveryChangeToItsTree) {
     row.SetEnabled(true);
     RunFrames();
     EXPECT_EQ(left(second), 55);
+}
+
+// A cell that comes from a hidden shelf is laid out, and so is a part that is added; a part or a cell that is
+// taken away is no longer.
+TEST_F(Layouts, ARowFollowsWhatIsMovedIntoItOrTakenAway) {
+    auto& row = group.Add<LinearLayout>(kHorizontal);
+    row.alignment = at::TopLeft;
+    SceneObject& shelf = NewObject("Shelf", false);
+    RectTransform& first = AddPaddedCell(group, 50);
+    RectTransform& moved = AddPaddedCell(shelf, 60);
+    RectTransform& last = AddPaddedCell(group, 70);
+    RunFrames();
+    ASSERT_EQ(Left(last), 55);
+
+    moved.Node().Parent()->SetParent(group);
+    RunFrames();
+    EXPECT_EQ(Left(moved), 125);
+
+    first.Node().Parent()->Get<LinearLayout>().DestroyComponent();
+    RunFrames();
+    first.SetAnchoredPosition({20, 0});
+    const float placed = Left(first);
+    RunFrames();
+    EXPECT_EQ(Left(first), placed);
+    auto& again = first.Node().Parent()->Add<LinearLayout>(kHorizontal);
+    again.alignment = at::TopLeft;
+    again.padding.left = 5;
+    RunFrames();
+    EXPECT_EQ(Left(first), 5);
+
+    last.Node().Parent()->Destroy();
+    RunFrames();
+    EXPECT_EQ(Left(moved), 55);
 }
 
 // Shows a hidden cell of its row while the row is laid out.
