@@ -64,6 +64,21 @@ TEST_P(Picture, AModelHasASmoothInkOutlineAndFlashes) {
     EXPECT_EQ(Shoot().At(kMiddle), kFlash);
 }
 
+// A part that covers what lies beneath may still be tinted: all of it, its background too, is dimmed.
+TEST_P(Picture, ATintDimsAnOpaquePart) {
+    AddModel(At(vec3(0)), ball);
+    engine.Step(0);
+    DrawList list = engine.Draw();
+    auto& world = std::get<DrawList::Begin3D>(list.commands.front());
+    ASSERT_EQ(world.background.a, 1);
+    world.tint = {0.5f, 0.5f, 0.5f, 1};
+    renderer.Draw(list);
+    Screenshot shot = renderer.Capture();
+    const auto half = testing::AnyOf(127, 128);
+    EXPECT_THAT(shot.At(kMiddle), testing::ElementsAre(half, 0, 0, 255));
+    EXPECT_THAT(shot.At({0, 0}), testing::ElementsAre(0, half, 0, 255));
+}
+
 TEST_P(Picture, AModelHidesOnlyTheOccludedSpritesBehindIt) {
     AddModel(At(vec3(0)), ball);
     auto& sprite = At(vec3(0)).Add<SpriteRenderer>();

@@ -99,7 +99,8 @@ void Target3D::End() {
     if (!isMultisampled && IsFilteredOntoScreen()) return Filter(kScreen);
     if (!isMultisampled && !isFiltered) Filter(surfaces->finished);
     const GLuint last = isMultisampled ? surfaces->drawn : surfaces->finished;
-    if (screenHasAlpha && current.background.a >= 1) return Copy(last, kScreen);
+    // Only a tint asks for more than the picture as it is.
+    if (screenHasAlpha && current.background.a >= 1 && current.tint == kWhite) return Copy(last, kScreen);
 
     if (isMultisampled) Copy(last, surfaces->finished);
     glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
