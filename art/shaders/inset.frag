@@ -27,7 +27,13 @@ vec4 Neighbour(ivec2 offset) {
 }
 
 float Luma(vec4 color) {
+#ifdef SOFTEN_ONTO_SCREEN
     return dot(color.rgb, vec3(0.3, 0.6, 0.1));
+#else
+    // Laid over a mid grey: what lies beneath the part is not known here, and an edge against its clear
+    // background is a step of alpha alone, which is no step of colour when the edge is dark.
+    return dot(color.rgb, vec3(0.3, 0.6, 0.1)) + 0.5 * (1.0 - color.a);
+#endif
 }
 
 void main() {

@@ -128,6 +128,11 @@ TEST_P(Picture, AModelViewShowsItsModelOverTheUiBelowIt) {
     EXPECT_EQ(shot.At(kMiddle), kRed);
     EXPECT_EQ(shot.At(kMiddle + 47), kBlue);
     EXPECT_EQ(shot.At(kMiddle + 60), kGreen);
+    // Its outline is as smooth against the UI as in the world.
+    const auto isInkOnBlue = [](PackedColor pixel) {
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] > 0 && pixel[2] < 255;
+    };
+    EXPECT_GT(std::count_if(shot.pixels.begin(), shot.pixels.end(), isInkOnBlue), 100);
 }
 
 TEST_P(Picture, APlainFillCoversOrBlendsAsAWhiteTexelWould) {
