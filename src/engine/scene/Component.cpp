@@ -11,7 +11,7 @@ Component::~Component() {
 }
 
 void Component::SetEnabled(bool value) {
-    SceneObject::treeChanges += enabled != value;
+    if (enabled != value) CountTreeChange();
     enabled = value;
     EnableOrDisableIfDue();
 }

@@ -20,7 +20,7 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, bool active)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::AddChild(std::string childName, bool isActive) {
-    ++treeChanges;
+    CountTreeChange();
     return *children.emplace_back(new SceneObject(std::move(childName), this, isActive));
 }
 
@@ -77,7 +77,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::SetActive(bool value) {
-    treeChanges += active != value;
+    if (active != value) CountTreeChange();
     active = value;
     RefreshActivity();
 }
@@ -151,7 +151,7 @@ RectTransform& SceneObject::Rect() {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
-    ++treeChanges;
+    CountTreeChange();
     Component& added = *components.emplace_back(std::move(component));
     added.node = this;
     added.CreateIfDue();
@@ -164,7 +164,7 @@ void SceneObject::ThrowMissing(const std::type_info& type) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::TakeFromParent() {
-    ++treeChanges;
+    CountTreeChange();
     const auto place = parent->children.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent->children.erase(place);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -117,16 +116,9 @@ public:
     RectTransform& Rect();
     RectTransform* FindRect() const { return rect.get(); }
 
-    // Counts the changes to any tree: its objects and their order, their activity, their components and
-    // whether those are enabled. What walks a tree in every frame may keep what it found while this stays.
-    static std::uint64_t TreeChanges() { return treeChanges; }
-
 private:
-    friend class Component;
     friend class RectTransform;
     friend class World;
-
-    static inline std::uint64_t treeChanges = 0;
 
     SceneObject(std::string name, SceneObject* parent, bool active);
 

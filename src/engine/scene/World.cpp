@@ -69,7 +69,7 @@ void World::DestroyNow(SceneObject& object) {
 void World::DestroyNow(Component& component) {
     component.End();
     component.Retire();
-    ++SceneObject::treeChanges;
+    CountTreeChange();
     std::erase_if(component.Node().components, [&](const auto& held) { return held.get() == &component; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
         return nullptr;
     }
 
+    // Counts the changes to any tree: its objects and their order, their activity, their components and
+    // whether those are enabled. What walks a tree in every frame may keep what it found while this stays.
+    std::uint64_t TreeChanges() const { return treeChanges; }
+    void NoteTreeChange() { ++treeChanges; }
+
     // For the engine: the phases of a frame, and what the system reports.
     void FixedUpdate() { Run(Component::kFixedUpdate, &Component::FixedUpdate); }
     void Start();
@@ -61,7 +67,13 @@ private:
     std::array<std::vector<Ref<Component>>, Component::kPhaseCount> phases;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    std::uint64_t treeChanges = 0;
 };
+
+// Tells the launch's world, once there is one, that a tree has changed.
+inline void CountTreeChange() {
+    if (World* world = FindShared<World>()) world->NoteTreeChange();
+}
 
 // Moves an object to the persistent scene, where it outlives the scene that made it.
 void KeepAcrossScenes(SceneObject& object);

@@ -1,5 +1,8 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Shared.h"
+#include "engine/scene/World.h"
+
 namespace mm {
 namespace {
 
@@ -79,7 +82,7 @@ void RebuildLayout(SceneObject& root) {
 }
 
 void LayoutPlan::Run(SceneObject& root) {
-    if (&root != plannedRoot || plannedAt != SceneObject::TreeChanges()) Plan(root);
+    if (&root != plannedRoot || plannedAt != Shared<World>().TreeChanges()) Plan(root);
     for (const Axis axis : {kHorizontal, kVertical}) {
         for (UiComponent* part : sizing)
             part->SizeSelf(axis);
@@ -87,7 +90,7 @@ void LayoutPlan::Run(SceneObject& root) {
             part->Arrange(axis);
     }
     // A part changed a tree on the way, and the plan may have missed what came of it.
-    if (plannedAt != SceneObject::TreeChanges()) {
+    if (plannedAt != Shared<World>().TreeChanges()) {
         plannedAt.reset();
         RebuildLayout(root);
     }
@@ -95,7 +98,7 @@ void LayoutPlan::Run(SceneObject& root) {
 
 void LayoutPlan::Plan(SceneObject& root) {
     plannedRoot = &root;
-    plannedAt = SceneObject::TreeChanges();
+    plannedAt = Shared<World>().TreeChanges();
     sizing.clear();
     arranging.clear();
     Collect(root);
