@@ -59,40 +59,29 @@ void Place(RectTransform& rect, Axis axis, float start, float length) {
     rect.SetAnchoredPosition(With(rect.AnchoredPosition(), axis, position));
 }
 
-// Sizes go up the tree, from content to container; places come down.
-void SizeUpward(SceneObject& object, Axis axis) {
-    for (const auto& child : object.Children())
-        if (child->IsActive()) SizeUpward(*child, axis);
-    ForEachUiComponent(object, [axis](UiComponent& part) { part.SizeSelf(axis); });
-}
-
-void ArrangeDownward(SceneObject& object, Axis axis) {
-    ForEachUiComponent(object, [axis](UiComponent& part) { part.Arrange(axis); });
-    for (const auto& child : object.Children())
-        if (child->IsActive()) ArrangeDownward(*child, axis);
-}
-
 }  // namespace
 
 void RebuildLayout(SceneObject& root) {
-    for (const Axis axis : {kHorizontal, kVertical}) {
-        SizeUpward(root, axis);
-        ArrangeDownward(root, axis);
-    }
+    LayoutPlan().Run(root);
 }
 
 void LayoutPlan::Run(SceneObject& root) {
     if (&root != plannedRoot || plannedAt != Shared<World>().TreeChanges()) Plan(root);
+    LayOut();
+    // A part changed a tree on the way: what came of it is laid out at once, from a fresh plan.
+    if (plannedAt != Shared<World>().TreeChanges()) {
+        Plan(root);
+        LayOut();
+    }
+}
+
+// Sizes go up the tree, from content to container; places come down.
+void LayoutPlan::LayOut() const {
     for (const Axis axis : {kHorizontal, kVertical}) {
         for (UiComponent* part : sizing)
             part->SizeSelf(axis);
         for (UiComponent* part : arranging)
             part->Arrange(axis);
-    }
-    // A part changed a tree on the way, and the plan may have missed what came of it.
-    if (plannedAt != Shared<World>().TreeChanges()) {
-        plannedAt.reset();
-        RebuildLayout(root);
     }
 }
 
@@ -104,7 +93,7 @@ void LayoutPlan::Plan(SceneObject& root) {
     Collect(root);
 }
 
-// In the orders of SizeUpward and ArrangeDownward.
+// Each object's parts after those of its children for sizing, before them for arranging.
 void LayoutPlan::Collect(SceneObject& object) {
     ForEachUiComponent(object, [&](UiComponent& part) { arranging.push_back(&part); });
     for (const auto& child : object.Children())

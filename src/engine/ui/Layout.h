@@ -12,7 +12,7 @@ namespace mm {
 // Lays out the object and all below it at once, rather than at the end of the frame.
 void RebuildLayout(SceneObject& root);
 
-// Lays out a tree as RebuildLayout does, in every frame. It keeps the parts that take part for as long as no
+// Lays out a tree in every frame. It keeps the parts that take part for as long as no
 // tree changes, so that a large screen that stays as it is costs little more than the calls to those parts.
 class LayoutPlan {
 public:
@@ -20,6 +20,7 @@ public:
 
 private:
     void Plan(SceneObject& root);
+    void LayOut() const;
     void Collect(SceneObject& object);
 
     const SceneObject* plannedRoot = nullptr;

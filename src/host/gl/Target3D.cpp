@@ -84,7 +84,7 @@ void Target3D::BeginView() {
 
 bool Target3D::BeginFlat() {
     if (antialiasing != Antialiasing::Filtered) return false;
-    if (IsFilteredOntoScreen()) return true;
+    if (IsPlain()) return true;
     if (!isFiltered) {
         Filter(surfaces->finished);
         glEnable(GL_DEPTH_TEST);
@@ -96,11 +96,10 @@ void Target3D::End() {
     glDisable(GL_DEPTH_TEST);
     Scissor(current.area);
     const bool isMultisampled = antialiasing == Antialiasing::Multisampled;
-    if (!isMultisampled && IsFilteredOntoScreen()) return Filter(kScreen);
+    if (!isMultisampled && IsPlain()) return Filter(kScreen);
     if (!isMultisampled && !isFiltered) Filter(surfaces->finished);
     const GLuint last = isMultisampled ? surfaces->drawn : surfaces->finished;
-    // Only a tint asks for more than the picture as it is.
-    if (screenHasAlpha && current.background.a >= 1 && current.tint == kWhite) return Copy(last, kScreen);
+    if (screenHasAlpha && IsPlain()) return Copy(last, kScreen);
 
     if (isMultisampled) Copy(last, surfaces->finished);
     glBindFramebuffer(GL_FRAMEBUFFER, kScreen);
@@ -110,7 +109,7 @@ void Target3D::End() {
     DrawOverArea(composite, noVertices, surfaces->picture);
 }
 
-bool Target3D::IsFilteredOntoScreen() const {
+bool Target3D::IsPlain() const {
     return current.background.a >= 1 && current.tint == kWhite;
 }
 

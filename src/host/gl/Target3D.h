@@ -48,10 +48,10 @@ private:
         TextureName picture;
     };
 
-    // An opaque part, untinted, is filtered onto the screen at its end, and its flat batches mark their
-    // pixels in its alpha. Any other is filtered before its flat batches, into a picture that is then laid on
-    // the screen.
-    bool IsFilteredOntoScreen() const;
+    // Opaque and untinted: it may go straight onto the screen. Filtered, it is so at its end, and its flat
+    // batches mark their pixels in its alpha. Any other is filtered before its flat batches, into a picture
+    // that is then laid on the screen.
+    bool IsPlain() const;
     void Filter(GLuint destination);
     // Onto the screen, or onto the finished picture for a composite.
     void Copy(GLuint source, GLuint destination) const;
